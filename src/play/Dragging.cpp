@@ -1,0 +1,57 @@
+#include "Dragging.h"
+
+#include "../table/Game.h"
+#include "../toolkit/Services.h"
+#include "Rules.h"
+
+namespace play {
+
+namespace {
+
+int DropTarget(Game& game, const TKarta& card) {
+    const QPoint centre(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2);
+    for (int p = 1; p <= PileCount; ++p) {
+        const TStolik& pile = *game.Piles[p];
+        if (CentreOver(pile, centre) && MayPlace(pile, card))
+            return p;
+    }
+    return game.SourcePile;
+}
+
+} // namespace
+
+void DropHeldCard(Game& game) {
+    if (!game.Dragging())
+        return;
+    TKarta* card = game.DragCard;
+    card->NaStol(DropTarget(game, *card));
+    // The drag is over: a later release must find nothing to drop.
+    game.DragCard = nullptr;
+}
+
+void KartaMouseDown(Game& game, toolkit::TControl* sender, toolkit::MouseButton button) {
+    auto* card = dynamic_cast<TKarta*>(sender);
+    if (!game.InputEnabled || button != toolkit::MouseButton::Left || !card)
+        return;
+    DropHeldCard(game); // a press never leaves an earlier card hanging
+    if (card->Movable && card->PileNo != 0)
+        card->ZeStolu(card->PileNo);
+    else
+        game.DragCard = nullptr;
+}
+
+void KartaMouseMove(Game& game, toolkit::TShiftState shift) {
+    if (!game.InputEnabled || !game.Dragging() || !(shift & toolkit::ssLeft))
+        return;
+    game.CurCursor = game.services.CursorPos();
+    const QPoint shiftBy = game.CurCursor - game.LastCursor;
+    game.DragCard->SetPosition(game.DragCard->pos() + shiftBy);
+    game.LastCursor = game.CurCursor;
+}
+
+void KartaMouseUp(Game& game, toolkit::MouseButton button) {
+    if (button == toolkit::MouseButton::Left)
+        DropHeldCard(game);
+}
+
+} // namespace play

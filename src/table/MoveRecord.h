@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// One move of the history: the card of rank Rank went from pile From to pile To.
+struct TMoveRecord {
+    std::int32_t From = 0;
+    std::int32_t To = 0;
+    std::int32_t Rank = 0;
+};

@@ -1,0 +1,8 @@
+#include "StatusText.h"
+
+#include "Names.h"
+
+QString MoveText(int moveNumber, int rank, int from, int to) {
+    const char* name = rank >= 1 && rank <= 13 ? RankNames[rank] : "?";
+    return QString::asprintf("ruch %d: %s  %d -> %d", moveNumber, name, from, to);
+}

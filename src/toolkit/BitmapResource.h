@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <stdexcept>
+
+namespace toolkit {
+
+class ResourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A picture from the program's bitmap resources, found by name without regard to case and
+// converted once to the display's format. Its companion drawn at twice the size ("@2x"),
+// where the resources hold one, comes along for scaled screens.
+struct BitmapResource {
+    QPixmap picture;
+    QPixmap doubleSize;
+};
+
+// Throws ResourceError, naming the picture and the fault, when it is missing or malformed.
+BitmapResource LoadBitmapResource(const QString& name, QSize size);
+
+} // namespace toolkit

@@ -1,0 +1,57 @@
+#include "ClientArea.h"
+
+#include <QChildEvent>
+#include <QMetaObject>
+
+namespace toolkit {
+
+ClientArea::ClientArea() {
+    setBackgroundRole(QPalette::Window);
+}
+
+void ClientArea::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    if (event->added() || event->removed())
+        ScheduleExtentUpdate();
+    QWidget::childEvent(event);
+}
+
+bool ClientArea::eventFilter(QObject* /*watched*/, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        ScheduleExtentUpdate();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Many controls move at once during a deal; one update after them is enough.
+void ClientArea::ScheduleExtentUpdate() {
+    if (updatePending_)
+        return;
+    updatePending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { UpdateExtent(); }, Qt::QueuedConnection);
+}
+
+void ClientArea::UpdateExtent() {
+    updatePending_ = false;
+    int right = 0;
+    int bottom = 0;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        right = std::max(right, widget->x() + widget->width());
+        bottom = std::max(bottom, widget->y() + widget->height());
+    }
+    setMinimumSize(right, bottom);
+}
+
+} // namespace toolkit

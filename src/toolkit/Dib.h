@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace toolkit {
+
+struct DibResult {
+    QImage image;  // Format_RGB32, opaque
+    QString error; // empty when the picture was read
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a card picture stored as a device-independent bitmap without file header: a 40-byte
+// information header, a palette of 256 entries (blue, green, red, 0) and the rows of 8-bit
+// pixels, bottom row first. Only a picture of exactly the given size in exactly that layout
+// is accepted; anything else is rejected with an error naming what is wrong.
+DibResult decodeDib(const QByteArray& bytes, QSize expectedSize);
+
+} // namespace toolkit

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The rules as "Pomoc" shows them, one line each.
+QString HelpText();

@@ -1,0 +1,199 @@
+#include "Unit1.h"
+
+#include "../celebration/Celebration.h"
+#include "../dealfile/DealFile.h"
+#include "../dealing/Deal.h"
+#include "../dealing/Shuffle.h"
+#include "../play/Dragging.h"
+#include "../play/Undo.h"
+#include "../table/StatusText.h"
+#include "../table/TableBuilder.h"
+#include "HelpText.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int ToolBarHeight = 29;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 21;
+
+toolkit::TButton* MakeButton(const QString& caption, QWidget* parent, bool visible = true) {
+    auto* button = new toolkit::TButton(caption, parent);
+    button->setFixedSize(ButtonWidth, ButtonHeight);
+    button->setVisible(visible);
+    return button;
+}
+
+QFont Font(const QStringList& families, int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(toolkit::Services& services)
+    : Timer(services, 6), Trozd(services, 1),
+      game_(services, FormParts{this, nullptr, nullptr, &Timer, &Trozd}) {
+    setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
+    setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
+    SetColor(toolkit::clMoneyGreen);
+    move(159, 94);
+    SetClientSize(995, 712);
+    CreateToolBar();
+    CreateTimers();
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    game_.form.Label1 = Label1;
+    game_.form.Button3 = Button3;
+    ConnectCommands();
+    FormCreate();
+}
+
+// A press still held when the window goes must not reach a half-destroyed window.
+TForm1::~TForm1() {
+    SetCapture(nullptr);
+}
+
+void TForm1::CreateToolBar() {
+    ToolBar1 = TopStrip();
+    SetTopStripHeight(ToolBarHeight);
+    // Hidden controls take no room: the visible ones close up from the left edge.
+    auto* layout = new QHBoxLayout(ToolBar1);
+    layout->setContentsMargins(0, 2, 0, ToolBarHeight - 2 - ButtonHeight);
+    layout->setSpacing(0);
+    Rozdaj = MakeButton(QStringLiteral("Rozdaj"), ToolBar1);
+    Button3 = MakeButton(QStringLiteral("Cofnij"), ToolBar1);
+    Odtworz = MakeButton(QStringLiteral("Odtwórz"), ToolBar1, false);
+    Zapisz = MakeButton(QStringLiteral("Zapisz"), ToolBar1, false);
+    KolorTla = MakeButton(QStringLiteral("Kolor tła"), ToolBar1);
+    Button1 = MakeButton(QStringLiteral("Pomoc"), ToolBar1);
+    Label1 = new toolkit::TLabel(ToolBar1);
+    Label1->setFixedSize(269, ButtonHeight);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(Font({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, 16, true));
+    Label1->SetCaption(StartText);
+    for (QWidget* control : {static_cast<QWidget*>(Rozdaj), static_cast<QWidget*>(Button3),
+                             static_cast<QWidget*>(Odtworz), static_cast<QWidget*>(Zapisz),
+                             static_cast<QWidget*>(KolorTla), static_cast<QWidget*>(Button1),
+                             static_cast<QWidget*>(Label1)})
+        layout->addWidget(control);
+    layout->addStretch(1);
+    Button2 = new toolkit::TButton(QStringLiteral("Button2"), this);
+    Button2->setGeometry(648, 0, 75, 25);
+    Button2->hide();
+}
+
+void TForm1::CreateTimers() {
+    Timer.OnTimer = [this] { TimerTimer(); };
+    Trozd.OnTimer = [this] { TrozdTimer(); };
+}
+
+void TForm1::ConnectCommands() {
+    connect(Rozdaj, &QPushButton::clicked, this, [this] { RozdajClick(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(KolorTla, &QPushButton::clicked, this, [this] { KolorTlaClick(); });
+    connect(Odtworz, &QPushButton::clicked, this, [this] { OdtworzClick(); });
+    connect(Zapisz, &QPushButton::clicked, this, [this] { ZapiszClick(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TForm1::FormCreate() {
+    CardMouseHandlers handlers;
+    handlers.down = [this](toolkit::TControl* sender, toolkit::MouseButton button,
+                           toolkit::TShiftState shift, int x,
+                           int y) { KartaMouseDown(sender, button, shift, x, y); };
+    handlers.move = [this](toolkit::TControl* sender, toolkit::TShiftState shift, int x, int y) {
+        KartaMouseMove(sender, shift, x, y);
+    };
+    handlers.up = [this](toolkit::TControl* sender, toolkit::MouseButton button,
+                         toolkit::TShiftState shift, int x,
+                         int y) { KartaMouseUp(sender, button, shift, x, y); };
+    BuildTable(game_, Client(), handlers);
+}
+
+void TForm1::EndDrag() {
+    CancelCapture();
+    play::DropHeldCard(game_);
+}
+
+void TForm1::RozdajClick() {
+    EndDrag();
+    dealing::RozdajClick(game_);
+}
+
+void TForm1::Button3Click() {
+    EndDrag();
+    play::Button3Click(game_);
+}
+
+void TForm1::Button1Click() {
+    EndDrag();
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), HelpText(),
+                    QMessageBox::Ok, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void TForm1::KolorTlaClick() {
+    EndDrag();
+    ColorDialog1->setCurrentColor(chosenColour_);
+    if (ColorDialog1->exec() != QDialog::Accepted)
+        return;
+    chosenColour_ = ColorDialog1->selectedColor();
+    SetColor(toolkit::FromQColor(chosenColour_));
+}
+
+void TForm1::OdtworzClick() {
+    EndDrag();
+    RestoreDeal();
+}
+
+void TForm1::ZapiszClick() {
+    EndDrag();
+    SaveDeal();
+}
+
+void TForm1::Button2Click() {
+    celebration::Button2Click(game_);
+}
+void TForm1::TimerTimer() {
+    celebration::TimerTimer(game_);
+}
+void TForm1::TrozdTimer() {
+    dealing::TrozdTimer(game_);
+}
+void TForm1::Shuffle() {
+    dealing::Shuffle(game_);
+}
+void TForm1::SaveDeal() {
+    dealfile::SaveDeal(game_);
+}
+void TForm1::RestoreDeal() {
+    dealfile::RestoreDeal(game_);
+}
+
+void TForm1::KartaMouseDown(toolkit::TControl* sender, toolkit::MouseButton button,
+                            toolkit::TShiftState /*shift*/, int /*x*/, int /*y*/) {
+    play::KartaMouseDown(game_, sender, button);
+}
+
+void TForm1::KartaMouseMove(toolkit::TControl* /*sender*/, toolkit::TShiftState shift, int /*x*/,
+                            int /*y*/) {
+    play::KartaMouseMove(game_, shift);
+}
+
+void TForm1::KartaMouseUp(toolkit::TControl* /*sender*/, toolkit::MouseButton button,
+                          toolkit::TShiftState /*shift*/, int /*x*/, int /*y*/) {
+    play::KartaMouseUp(game_, button);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "../table/Game.h"
+#include "../toolkit/Button.h"
+#include "../toolkit/Form.h"
+#include "../toolkit/Label.h"
+#include "../toolkit/Timer.h"
+
+class QColorDialog;
+
+namespace toolkit {
+class Services;
+}
+
+// The main window: the toolbar with the game's commands and the status label, the two
+// timers that drive the deal and the win celebration, and the table of cards and piles.
+class TForm1 : public toolkit::TForm {
+public:
+    explicit TForm1(toolkit::Services& services);
+    ~TForm1() override;
+
+    Game& game() { return game_; }
+
+    // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
+    QWidget* ToolBar1;
+    toolkit::TButton* Rozdaj;
+    toolkit::TButton* Button3;
+    toolkit::TButton* Odtworz;
+    toolkit::TButton* Zapisz;
+    toolkit::TButton* KolorTla;
+    toolkit::TButton* Button1;
+    toolkit::TLabel* Label1;
+    toolkit::TButton* Button2;
+    toolkit::TTimer Timer;
+    toolkit::TTimer Trozd;
+    QColorDialog* ColorDialog1;
+
+    void FormCreate();
+    void RozdajClick();
+    void Button3Click();
+    void Button1Click();
+    void KolorTlaClick();
+    void OdtworzClick();
+    void ZapiszClick();
+    void Button2Click();
+    void TimerTimer();
+    void TrozdTimer();
+    void KartaMouseDown(toolkit::TControl* sender, toolkit::MouseButton button,
+                        toolkit::TShiftState shift, int x, int y);
+    void KartaMouseMove(toolkit::TControl* sender, toolkit::TShiftState shift, int x, int y);
+    void KartaMouseUp(toolkit::TControl* sender, toolkit::MouseButton button,
+                      toolkit::TShiftState shift, int x, int y);
+    void Shuffle();
+    void SaveDeal();
+    void RestoreDeal();
+
+    // The colour "Kolor tła" last returned; the dialog opens on it.
+    QColor LastChosenColour() const { return chosenColour_; }
+
+private:
+    void CreateToolBar();
+    void CreateTimers();
+    void ConnectCommands();
+    // A command from the toolbar first drops a card the player still holds.
+    void EndDrag();
+
+    Game game_;
+    QColor chosenColour_ = Qt::black;
+};

@@ -1,0 +1,43 @@
+#include "../toolkit/BitmapResource.h"
+#include "../toolkit/RealServices.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt would abort with a terse message; say plainly what is missing.
+bool DisplayAvailable() {
+#if defined(Q_OS_LINUX)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!DisplayAvailable()) {
+        std::fputs("floranty: no graphical display found (DISPLAY is not set); start the game "
+                   "from a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("FLORANTY"));
+    toolkit::RealServices services;
+    try {
+        TForm1 form(services);
+        form.show();
+        return QApplication::exec();
+    } catch (const toolkit::ResourceError& error) {
+        std::fprintf(stderr, "floranty: %s\n", error.what());
+        QMessageBox::critical(nullptr, QStringLiteral("FLORANTY"), QString::fromUtf8(error.what()));
+        return 1;
+    }
+}

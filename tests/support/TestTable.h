@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FakeServices.h"
+#include "window/Unit1.h"
+
+#include <QPoint>
+#include <array>
+#include <memory>
+
+// The real main window on fake services, shown offscreen, with helpers to deal known
+// orders, drive the timers and work the mouse through the window as a user would.
+class TestTable {
+public:
+    TestTable();
+    ~TestTable();
+
+    FakeServices services;
+    std::unique_ptr<TForm1> form;
+
+    Game& game() { return form->game(); }
+    TKarta& deck(int i) { return *game().Deck[i]; }
+    TStolik& pile(int p) { return *game().Piles[p]; }
+    // The card whose card number is `number`.
+    TKarta& card(int number);
+
+    // Draws for the next shuffle that leave Deck holding these card numbers, Deck[1] first.
+    void ScriptShuffleTo(const std::array<int, 52>& cardNumbers);
+    // "Rozdaj" with the deck in card-number order, run to the last landing.
+    void DealInOrder();
+    // "Rozdaj" to the given order, run to the last landing.
+    void DealOrder(const std::array<int, 52>& cardNumbers);
+    // Fires the deal timer until the deal is over.
+    void FinishDeal();
+
+    // Mouse work through the window, in client coordinates.
+    QPoint ToWindow(QPoint client) const;
+    void Press(QPoint client, Qt::MouseButton button = Qt::LeftButton);
+    void MoveTo(QPoint client);
+    void Release(QPoint client, Qt::MouseButton button = Qt::LeftButton);
+    void DoubleClick(QPoint client);
+    // Presses on the visible part of the card, drags it so that its centre comes to
+    // `centre`, and releases there.
+    void DragCardCentreTo(TKarta& card, QPoint centre);
+    // Drags the top card of pile `from` onto the middle of pile `to`.
+    void DragTop(int from, int to);
+
+    static QPoint CentreOf(const QWidget& widget);
+    // A point on the card that no other card covers.
+    static QPoint GripOf(const TKarta& card);
+
+private:
+    QPoint lastPointer_;
+};
+
+// The deal that wins in 26 moves: every pile is dealt four cards of one rank.
+std::array<int, 52> SetsDealtWhole();
