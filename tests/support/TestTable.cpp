@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 TestTable::TestTable() : form(std::make_unique<TForm1>(services)) {
     form->show();
@@ -43,10 +44,7 @@ void TestTable::DealOrder(const std::array<int, 52>& cardNumbers) {
 }
 
 void TestTable::DealInOrder() {
-    std::array<int, 52> order{};
-    for (int i = 0; i < 52; ++i)
-        order[i] = i + 1;
-    DealOrder(order);
+    DealOrder(CardNumberOrder());
 }
 
 QPoint TestTable::ToWindow(QPoint client) const {
@@ -99,5 +97,24 @@ std::array<int, 52> SetsDealtWhole() {
     for (int p = 1; p <= 13; ++p)
         for (int k = 0; k < 4; ++k)
             order[52 - 4 * (p - 1) - k - 1] = k * 13 + p;
+    return order;
+}
+
+std::array<int, 52> CardNumberOrder() {
+    std::array<int, 52> order{};
+    for (int i = 0; i < 52; ++i)
+        order[i] = i + 1;
+    return order;
+}
+
+std::array<int, 52> DealWith(std::initializer_list<PileCards> piles) {
+    // Deck[n] lands in slot (52 - n) % 4 of pile (52 - n) / 4 + 1.
+    std::array<int, 52> order = CardNumberOrder();
+    for (const PileCards& wanted : piles)
+        for (int k = 0; k < 4; ++k) {
+            const int index = 52 - 4 * (wanted.pile - 1) - k - 1;
+            const auto from = std::find(order.begin(), order.end(), wanted.cards[k]);
+            std::iter_swap(from, order.begin() + index);
+        }
     return order;
 }
