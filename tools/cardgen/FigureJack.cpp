@@ -8,7 +8,7 @@ namespace cardgen {
 
 namespace {
 
-constexpr qreal kStaffX = 30;
+constexpr qreal kStaffX = 33;
 
 QPainterPath capPath() {
     // A soft cap tilted over one ear.
@@ -57,16 +57,16 @@ QPainterPath hairPath() {
 }
 
 void paintTunic(QPainter& painter, const FigureStyle& style) {
-    const QPainterPath body = shouldersPath(40.5, 22, 24);
+    const QPainterPath body = shouldersPath(40.5, 18, 21);
     paintPart(painter, body, style.sleeve, style);
     QPainterPath front;
-    front.moveTo(38, 43);
-    front.lineTo(62, 43);
-    front.lineTo(61, 69);
-    front.lineTo(39, 69);
+    front.moveTo(40, 43);
+    front.lineTo(60, 43);
+    front.lineTo(59, 69);
+    front.lineTo(41, 69);
     front.closeSubpath();
     paintPart(painter, front, style.robe, style);
-    for (qreal x : {43.0, 50.0, 57.0}) {
+    for (qreal x : {44.5, 50.0, 55.5}) {
         QPainterPath stripe;
         stripe.addRect(QRectF(x - 1.2, 43, 2.4, 26));
         paintPart(painter, stripe, style.gold, style);
@@ -90,13 +90,13 @@ void paintHalberd(QPainter& painter, const FigureStyle& style) {
     staff.addRect(QRectF(kStaffX - 0.9, 21, 1.8, 48));
     paintPart(painter, staff, style.shade, style);
     QPainterPath blade;
-    blade.moveTo(kStaffX + 0.9, 22);
-    blade.cubicTo(kStaffX + 5, 22.5, kStaffX + 6, 26, kStaffX + 5.5, 30);
-    blade.lineTo(kStaffX + 0.9, 28.5);
+    blade.moveTo(kStaffX - 0.9, 22);
+    blade.cubicTo(kStaffX - 5, 22.5, kStaffX - 6, 26, kStaffX - 5.5, 30);
+    blade.lineTo(kStaffX - 0.9, 28.5);
     blade.closeSubpath();
-    blade.moveTo(kStaffX - 0.9, 23.5);
-    blade.lineTo(kStaffX - 4.5, 22);
-    blade.lineTo(kStaffX - 0.9, 27);
+    blade.moveTo(kStaffX + 0.9, 23.5);
+    blade.lineTo(kStaffX + 4, 22);
+    blade.lineTo(kStaffX + 0.9, 27);
     blade.closeSubpath();
     paintPart(painter, blade, QColor(224, 228, 236), style);
     QPainterPath spike;
@@ -105,7 +105,7 @@ void paintHalberd(QPainter& painter, const FigureStyle& style) {
     spike.lineTo(kStaffX - 1.3, 21);
     spike.closeSubpath();
     paintPart(painter, spike, style.gold, style);
-    paintHand(painter, style, QPointF(kStaffX, 56));
+    paintArm(painter, style, QPointF(40, 45), QPointF(35, 49), QPointF(kStaffX, 53.5));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace cardgen {
 
 namespace {
 
-constexpr qreal kSwordX = 70;
+constexpr qreal kSwordX = 66;
 
 QPainterPath crownPath() {
     // Five points rising from a band, the middle one tallest.
@@ -77,24 +77,25 @@ void paintBeard(QPainter& painter, const FigureStyle& style) {
 }
 
 void paintRobe(QPainter& painter, const FigureStyle& style) {
-    const QPainterPath body = shouldersPath(41, 24, 26);
+    const QPainterPath body = shouldersPath(41, 17, 20);
     paintPart(painter, body, style.robe, style);
-    paintLattice(painter, body, style, 4);
+    paintLattice(painter, body, style, 5);
     // A broad gold front panel and an ermine cape over the shoulders.
     QPainterPath front;
     front.addRect(QRectF(45.5, 44, 9, 25));
     paintPart(painter, front, style.gold, style);
     paintDots(painter, QPointF(50, 49), QPointF(50, 65), 4, 0.9, style.robe);
     QPainterPath cape;
-    cape.moveTo(31, 50);
-    cape.cubicTo(33, 45, 38, 42.5, 44, 42);
+    cape.moveTo(30.5, 51);
+    cape.cubicTo(32.5, 45, 38, 42.5, 44, 42);
     cape.lineTo(56, 42);
-    cape.cubicTo(62, 42.5, 67, 45, 69, 50);
+    cape.cubicTo(62, 42.5, 67, 45, 69.5, 51);
     cape.cubicTo(62, 47.5, 56, 47, 50, 47.5);
-    cape.cubicTo(44, 47, 38, 47.5, 31, 50);
+    cape.cubicTo(44, 47, 38, 47.5, 30.5, 51);
     cape.closeSubpath();
     paintPart(painter, cape, style.cream, style);
-    for (QPointF spot : {QPointF(36, 46.4), QPointF(42, 44.6), QPointF(58, 44.6), QPointF(64, 46.4)}) {
+    for (QPointF spot :
+         {QPointF(36, 46.4), QPointF(42, 44.6), QPointF(58, 44.6), QPointF(64, 46.4)}) {
         paintDots(painter, spot, spot, 1, 0.5, style.line);
     }
 }
@@ -103,22 +104,22 @@ void paintSword(QPainter& painter, const FigureStyle& style) {
     QPainterPath blade;
     blade.moveTo(kSwordX, 14.5);
     blade.lineTo(kSwordX + 1.5, 17);
-    blade.lineTo(kSwordX + 1.5, 52);
-    blade.lineTo(kSwordX - 1.5, 52);
+    blade.lineTo(kSwordX + 1.5, 50);
+    blade.lineTo(kSwordX - 1.5, 50);
     blade.lineTo(kSwordX - 1.5, 17);
     blade.closeSubpath();
     paintPart(painter, blade, QColor(224, 228, 236), style);
     QPainterPath ridge;
     ridge.moveTo(kSwordX, 17);
-    ridge.lineTo(kSwordX, 51);
+    ridge.lineTo(kSwordX, 49);
     paintStroke(painter, ridge, QColor(150, 156, 170), 0.4);
     QPainterPath guard;
-    guard.addRoundedRect(QRectF(kSwordX - 5, 52, 10, 2), 1, 1);
+    guard.addRoundedRect(QRectF(kSwordX - 4.5, 50, 9, 2), 1, 1);
     paintPart(painter, guard, style.gold, style);
     QPainterPath grip;
-    grip.addRect(QRectF(kSwordX - 0.9, 54, 1.8, 8));
+    grip.addRect(QRectF(kSwordX - 0.9, 52, 1.8, 9));
     paintPart(painter, grip, style.shade, style);
-    paintHand(painter, style, QPointF(kSwordX, 58));
+    paintArm(painter, style, QPointF(61, 45), QPointF(69, 52), QPointF(kSwordX, 54.5));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FigureGeometry.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <cmath>
 
@@ -93,6 +94,26 @@ void paintHand(QPainter& painter, const FigureStyle& style, QPointF centre) {
     }
 }
 
+void paintArm(QPainter& painter, const FigureStyle& style, QPointF shoulder, QPointF elbow,
+              QPointF wrist) {
+    QPainterPath bone;
+    bone.moveTo(shoulder);
+    bone.quadTo(elbow, wrist);
+    QPainterPathStroker sleeve;
+    sleeve.setWidth(5);
+    sleeve.setCapStyle(Qt::RoundCap);
+    sleeve.setJoinStyle(Qt::RoundJoin);
+    paintPart(painter, sleeve.createStroke(bone).simplified(), style.sleeve, style);
+    QPainterPath fold;
+    fold.moveTo(shoulder + (elbow - shoulder) * 0.5 + QPointF(-0.8, 0.6));
+    fold.quadTo(elbow, elbow + (wrist - elbow) * 0.5 + QPointF(0.8, -0.6));
+    paintStroke(painter, fold, style.sleeve.lighter(150), 0.5);
+    painter.setPen(QPen(style.line, kFigureLine));
+    painter.setBrush(style.gold);
+    painter.drawEllipse(wrist, 2.7, 1.6);
+    paintHand(painter, style, wrist + QPointF(0, 2));
+}
+
 void paintLattice(QPainter& painter, const QPainterPath& shape, const FigureStyle& style,
                   qreal spacing) {
     painter.save();
@@ -126,12 +147,11 @@ QPainterPath shouldersPath(qreal neckY, qreal shoulderHalfWidth, qreal bottomHal
     const qreal x = kFigureAxis;
     QPainterPath body;
     body.moveTo(x - bottomHalfWidth, kFigureMiddle + 1);
-    body.lineTo(x - bottomHalfWidth, neckY + 12);
-    body.cubicTo(x - bottomHalfWidth, neckY + 4, x - shoulderHalfWidth + 2, neckY + 1.5,
-                 x - 6, neckY);
+    body.lineTo(x - bottomHalfWidth, neckY + 11);
+    body.cubicTo(x - bottomHalfWidth, neckY + 5, x - shoulderHalfWidth, neckY + 1.5, x - 6, neckY);
     body.lineTo(x + 6, neckY);
-    body.cubicTo(x + shoulderHalfWidth - 2, neckY + 1.5, x + bottomHalfWidth, neckY + 4,
-                 x + bottomHalfWidth, neckY + 12);
+    body.cubicTo(x + shoulderHalfWidth, neckY + 1.5, x + bottomHalfWidth, neckY + 5,
+                 x + bottomHalfWidth, neckY + 11);
     body.lineTo(x + bottomHalfWidth, kFigureMiddle + 1);
     body.closeSubpath();
     return body;

@@ -19,7 +19,7 @@ void paintPart(QPainter& painter, const QPainterPath& shape, const QColor& fill,
 void paintStroke(QPainter& painter, const QPainterPath& line, const QColor& colour, qreal width);
 
 struct FaceFeatures {
-    bool rosyLips;   // the queen's painted mouth
+    bool rosyLips; // the queen's painted mouth
     bool moustache;
 };
 
@@ -28,6 +28,11 @@ void paintFace(QPainter& painter, const FigureStyle& style, QPointF centre, Face
 
 // A small hand, seen from the back, closed round a staff at the given point.
 void paintHand(QPainter& painter, const FigureStyle& style, QPointF centre);
+
+// A sleeved arm bending from the shoulder through the elbow to a gold cuff and a closed hand
+// just below the wrist.
+void paintArm(QPainter& painter, const FigureStyle& style, QPointF shoulder, QPointF elbow,
+              QPointF wrist);
 
 // Covers the shape with a lattice of small gold lozenges, the shape's outline left alone.
 void paintLattice(QPainter& painter, const QPainterPath& shape, const FigureStyle& style,

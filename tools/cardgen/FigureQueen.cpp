@@ -61,14 +61,9 @@ void paintTiara(QPainter& painter, const FigureStyle& style) {
 }
 
 void paintGown(QPainter& painter, const FigureStyle& style) {
-    const QPainterPath body = shouldersPath(41.5, 20, 23);
+    const QPainterPath body = shouldersPath(41.5, 16, 19);
     paintPart(painter, body, style.robe, style);
-    QPainterPath sleeves;
-    for (int side : {-1, 1}) {
-        sleeves.addRect(QRectF(side < 0 ? 27 : 66, 52, 7, 17));
-    }
-    paintPart(painter, sleeves, style.sleeve, style);
-    paintLattice(painter, sleeves, style, 3);
+    paintLattice(painter, body, style, 5);
     // A cream bodice with a square neckline and laced gold edging.
     QPainterPath bodice;
     bodice.moveTo(43, 41.5);
@@ -99,7 +94,7 @@ void paintGown(QPainter& painter, const FigureStyle& style) {
 
 void paintFlower(QPainter& painter, const FigureStyle& style) {
     QPainterPath stem;
-    stem.moveTo(34, 60);
+    stem.moveTo(35, 57);
     stem.cubicTo(32, 50, 33.5, 40, kBlossom.x(), kBlossom.y() + 2);
     paintStroke(painter, stem, QColor(40, 110, 50), 0.8);
     QPainterPath leaf;
@@ -117,7 +112,7 @@ void paintFlower(QPainter& painter, const FigureStyle& style) {
     painter.setPen(QPen(style.line, 0.3));
     painter.setBrush(style.gold);
     painter.drawEllipse(kBlossom, 1.3, 1.3);
-    paintHand(painter, style, QPointF(34, 58.5));
+    paintArm(painter, style, QPointF(39, 45), QPointF(31, 51), QPointF(35, 55));
 }
 
 } // namespace

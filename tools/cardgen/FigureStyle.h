@@ -9,10 +9,10 @@ namespace cardgen {
 // The colours a jack, queen or king of one suit is painted in.
 struct FigureStyle {
     Suit suit;
-    QColor robe;    // the suit's own colour
-    QColor sleeve;  // a second cloth that sets off the robe
+    QColor robe;   // the suit's own colour
+    QColor sleeve; // a second cloth that sets off the robe
     QColor gold;
-    QColor shade;   // darker gold for folds and the underside of metal
+    QColor shade; // darker gold for folds and the underside of metal
     QColor cream;
     QColor skin;
     QColor hair;

@@ -30,9 +30,9 @@ Glyph letterJ() {
     QPainterPath p;
     p.moveTo(1.5, 1);
     p.lineTo(6, 1);
-    p.moveTo(4.5, 1);
-    p.lineTo(4.5, 6.6);
-    p.cubicTo(4.5, 8.4, 3.8, 9, 2.6, 9);
+    p.moveTo(5, 1);
+    p.lineTo(5, 6.6);
+    p.cubicTo(5, 8.4, 4.1, 9, 2.8, 9);
     p.cubicTo(1.6, 9, 1, 8.4, 0.9, 7.2);
     return {p, 6};
 }
@@ -40,8 +40,8 @@ Glyph letterJ() {
 Glyph letterQ() {
     QPainterPath p;
     p.addEllipse(QPointF(4, 5), 3, 4);
-    p.moveTo(4.4, 6.8);
-    p.lineTo(7.6, 10.4);
+    p.moveTo(4, 6.4);
+    p.lineTo(8.2, 10.8);
     return {p, 8};
 }
 
@@ -49,10 +49,10 @@ Glyph letterK() {
     QPainterPath p;
     p.moveTo(1, 0);
     p.lineTo(1, 10);
-    p.moveTo(6.6, 0.2);
-    p.lineTo(1.6, 6.2);
-    p.moveTo(3.3, 4.4);
-    p.lineTo(7, 10);
+    p.moveTo(7, 0);
+    p.lineTo(1.6, 6);
+    p.moveTo(3.2, 4.2);
+    p.lineTo(7.4, 10);
     return {p, 7};
 }
 
@@ -94,18 +94,18 @@ Glyph digitThree() {
 Glyph digitFour() {
     QPainterPath p;
     p.moveTo(5, 10);
-    p.lineTo(5, 1);
-    p.lineTo(1, 7);
+    p.lineTo(5, 0.6);
+    p.lineTo(0.9, 7);
     p.lineTo(7, 7);
     return {p, 7};
 }
 
 Glyph digitFive() {
     QPainterPath p;
-    p.moveTo(6.2, 1);
-    p.lineTo(1.6, 1);
-    p.lineTo(1.3, 4.8);
-    p.cubicTo(2, 4.3, 2.7, 4.1, 3.5, 4.1);
+    p.moveTo(6.4, 1);
+    p.lineTo(1, 1);
+    p.lineTo(1, 4.9);
+    p.cubicTo(1.8, 4.3, 2.7, 4.1, 3.5, 4.1);
     p.cubicTo(5, 4.1, 6, 5.1, 6, 6.6);
     p.cubicTo(6, 8.1, 5, 9, 3.4, 9);
     p.cubicTo(2.3, 9, 1.3, 8.6, 0.8, 7.8);

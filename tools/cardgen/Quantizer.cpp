@@ -43,39 +43,39 @@ Histogram histogramOf(const QImage& picture) {
     return histogram;
 }
 
-// A run of the colour list that median cut treats as one palette entry.
+// A run of the colour list that median cut treats as one palette entry, with the channel
+// along which its colours spread furthest.
 struct Box {
     size_t begin;
     size_t end;
+    int axis;
+    int range;
 };
 
-int longestAxis(const Histogram& colours, Box box, int* range) {
-    int best = 0;
-    *range = -1;
+Box makeBox(const Histogram& colours, size_t begin, size_t end) {
+    Box box{begin, end, 0, -1};
     for (int axis = 0; axis < 3; ++axis) {
         int low = 255;
         int high = 0;
-        for (size_t i = box.begin; i < box.end; ++i) {
+        for (size_t i = begin; i < end; ++i) {
             low = std::min(low, channel(colours[i].rgb, axis));
             high = std::max(high, channel(colours[i].rgb, axis));
         }
-        if (high - low > *range) {
-            *range = high - low;
-            best = axis;
+        if (high - low > box.range) {
+            box.range = high - low;
+            box.axis = axis;
         }
     }
-    return best;
+    return box;
 }
 
-// Splits the box at the weighted median of its longest axis; false if it holds one colour.
+// Splits the box at the weighted median of its widest channel; false if it holds one colour.
 bool splitBox(Histogram& colours, Box box, Box* first, Box* second) {
     if (box.end - box.begin < 2) {
         return false;
     }
-    int range = 0;
-    const int axis = longestAxis(colours, box, &range);
     std::stable_sort(colours.begin() + box.begin, colours.begin() + box.end,
-                     [axis](const ColourCount& a, const ColourCount& b) {
+                     [axis = box.axis](const ColourCount& a, const ColourCount& b) {
                          return channel(a.rgb, axis) < channel(b.rgb, axis);
                      });
     qint64 total = 0;
@@ -87,15 +87,9 @@ bool splitBox(Histogram& colours, Box box, Box* first, Box* second) {
     while (cut < box.end - 1 && (seen += colours[cut - 1].count) * 2 < total) {
         ++cut;
     }
-    *first = {box.begin, cut};
-    *second = {cut, box.end};
+    *first = makeBox(colours, box.begin, cut);
+    *second = makeBox(colours, cut, box.end);
     return true;
-}
-
-int boxRange(const Histogram& colours, Box box) {
-    int range = 0;
-    longestAxis(colours, box, &range);
-    return range;
 }
 
 QRgb averageColour(const Histogram& colours, Box box) {
@@ -114,12 +108,11 @@ QRgb averageColour(const Histogram& colours, Box box) {
 std::vector<QRgb> medianCut(Histogram colours, int entries) {
     std::vector<Box> boxes;
     if (!colours.empty()) {
-        boxes.push_back({0, colours.size()});
+        boxes.push_back(makeBox(colours, 0, colours.size()));
     }
     while (int(boxes.size()) < entries) {
-        auto widest = std::max_element(boxes.begin(), boxes.end(), [&](Box a, Box b) {
-            return boxRange(colours, a) < boxRange(colours, b);
-        });
+        auto widest = std::max_element(boxes.begin(), boxes.end(),
+                                       [](Box a, Box b) { return a.range < b.range; });
         Box first{};
         Box second{};
         if (widest == boxes.end() || !splitBox(colours, *widest, &first, &second)) {

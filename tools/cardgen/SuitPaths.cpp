@@ -2,6 +2,8 @@
 
 #include <QTransform>
 
+#include <array>
+
 namespace cardgen {
 
 namespace {
@@ -78,9 +80,7 @@ QPainterPath club() {
     return withMirroredHalf(half);
 }
 
-} // namespace
-
-QPainterPath suitPath(Suit suit) {
+QPainterPath buildSuitPath(Suit suit) {
     switch (suit) {
     case Suit::Clubs:
         return club();
@@ -92,6 +92,16 @@ QPainterPath suitPath(Suit suit) {
         return spade();
     }
     return {};
+}
+
+} // namespace
+
+QPainterPath suitPath(Suit suit) {
+    // Joining the outlines is slow, and every card needs them many times over.
+    static const std::array<QPainterPath, 4> outlines = {
+        buildSuitPath(Suit::Clubs), buildSuitPath(Suit::Diamonds), buildSuitPath(Suit::Hearts),
+        buildSuitPath(Suit::Spades)};
+    return outlines[size_t(suit)];
 }
 
 QPainterPath suitPath(Suit suit, QPointF centre, qreal height) {
