@@ -8,6 +8,7 @@
 #include "../play/Undo.h"
 #include "../table/StatusText.h"
 #include "../table/TableBuilder.h"
+#include "AppTitle.h"
 #include "HelpText.h"
 
 #include <QApplication>
@@ -138,8 +139,7 @@ void TForm1::Button3Click() {
 
 void TForm1::Button1Click() {
     EndDrag();
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), HelpText(),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, HelpText(), QMessageBox::Ok, this);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

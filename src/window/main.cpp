@@ -1,5 +1,6 @@
 #include "../toolkit/BitmapResource.h"
 #include "../toolkit/RealServices.h"
+#include "AppTitle.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("FLORANTY"));
+    QApplication::setApplicationName(ApplicationTitle);
     toolkit::RealServices services;
     try {
         TForm1 form(services);
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     } catch (const toolkit::ResourceError& error) {
         std::fprintf(stderr, "floranty: %s\n", error.what());
-        QMessageBox::critical(nullptr, QStringLiteral("FLORANTY"), QString::fromUtf8(error.what()));
+        QMessageBox::critical(nullptr, ApplicationTitle, QString::fromUtf8(error.what()));
         return 1;
     }
 }
