@@ -10,6 +10,7 @@
 #include "../table/TableBuilder.h"
 #include "AppTitle.h"
 #include "HelpText.h"
+#include "Shortcuts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -56,6 +57,7 @@ TForm1::TForm1(toolkit::Services& services)
     game_.form.Label1 = Label1;
     game_.form.Button3 = Button3;
     ConnectCommands();
+    InstallShortcuts(*this);
     FormCreate();
 }
 
