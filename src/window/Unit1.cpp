@@ -141,7 +141,9 @@ void TForm1::Button3Click() {
 
 void TForm1::Button1Click() {
     EndDrag();
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, HelpText(), QMessageBox::Ok, this);
+    // Without a parent the box is centred on the screen; it still blocks the whole game.
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, HelpText(), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
