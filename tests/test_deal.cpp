@@ -10,6 +10,7 @@ class DealTest : public QObject {
 
 private slots:
     void shuffleDrawsAndLinesUp();
+    void shuffleExchangesAsDrawn();
     void dealInCardNumberOrder();
     void firstGlideStepTruncatesTowardZero();
     void eachCardTakesTwelveTicks();
@@ -36,6 +37,23 @@ void DealTest::shuffleDrawsAndLinesUp() {
     }
     QCOMPARE(seen.size(), 52);
     QCOMPARE(table.game().DragCard, &table.deck(52));
+}
+
+void DealTest::shuffleExchangesAsDrawn() {
+    TestTable table;
+    // i = 1 draws 51: Deck[1] and Deck[52] change places; i = 2 draws 1: Deck[2] and
+    // Deck[3]; every later draw is 0 and leaves the card where it is.
+    table.services.script = {51, 1};
+    table.services.script.insert(table.services.script.end(), 50, 0);
+    table.form->Shuffle();
+    QList<int> order;
+    for (int i = 1; i <= 52; ++i)
+        order << table.deck(i).Tag;
+    QList<int> expected{52, 3, 2};
+    for (int number = 4; number <= 51; ++number)
+        expected << number;
+    expected << 1;
+    QCOMPARE(order, expected);
 }
 
 void DealTest::dealInCardNumberOrder() {
