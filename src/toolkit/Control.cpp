@@ -50,24 +50,18 @@ TForm* FormOf(QWidget* widget) {
 
 TControl::TControl(QWidget* parent) : QWidget(parent) {}
 
-void TControl::mousePressEvent(QMouseEvent* event) {
-    const MouseButton button = ButtonOf(event->button());
-    if (button == MouseButton::Left)
-        if (TForm* form = FormOf(this))
-            form->SetCapture(this);
-    if (OnMouseDown)
-        OnMouseDown(this, button, ShiftOf(event), qRound(event->position().x()),
-                    qRound(event->position().y()));
-}
+void TControl::mousePressEvent(QMouseEvent* event) { Press(event, 0); }
 
 // The second press of a double click reaches the control as one more press.
-void TControl::mouseDoubleClickEvent(QMouseEvent* event) {
+void TControl::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, ssDouble); }
+
+void TControl::Press(QMouseEvent* event, TShiftState extra) {
     const MouseButton button = ButtonOf(event->button());
     if (button == MouseButton::Left)
         if (TForm* form = FormOf(this))
             form->SetCapture(this);
     if (OnMouseDown)
-        OnMouseDown(this, button, ShiftOf(event) | ssDouble, qRound(event->position().x()),
+        OnMouseDown(this, button, ShiftOf(event) | extra, qRound(event->position().x()),
                     qRound(event->position().y()));
 }
 

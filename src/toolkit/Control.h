@@ -60,6 +60,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Press(QMouseEvent* event, TShiftState extra);
 };
 
 } // namespace toolkit
