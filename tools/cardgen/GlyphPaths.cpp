@@ -1,151 +1,145 @@
 #include "GlyphPaths.h"
 
-#include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QRectF>
+#include <QStringList>
 #include <QTransform>
 
 namespace cardgen {
 
 namespace {
 
-constexpr qreal kStroke = 2;
-constexpr qreal kLetterGap = 0.5;
+// Room left between the letters of "10".
+constexpr qreal kLetterGap = 1;
 
 struct Glyph {
-    QPainterPath centreLine;
+    QPainterPath shape;
     qreal width;
 };
 
+QPainterPath closed(const QPolygonF& corners) {
+    QPainterPath path;
+    path.addPolygon(corners);
+    path.closeSubpath();
+    return path;
+}
+
+// A closed outline through corners written as "x,y x,y ..." in units of the letter box.
+QPainterPath polygon(const char* corners) {
+    QPolygonF points;
+    for (const QString& corner : QString::fromLatin1(corners).split(u' ')) {
+        const QStringList xy = corner.split(u',');
+        points << QPointF(xy[0].toDouble(), xy[1].toDouble());
+    }
+    return closed(points);
+}
+
+QPainterPath box(qreal left, qreal top, qreal right, qreal bottom) {
+    return closed(QPolygonF(QRectF(QPointF(left, top), QPointF(right, bottom))));
+}
+
+// A ring two units thick around the counter (left, top) - (right, bottom), its outer corners
+// bevelled by one unit.
+QPainterPath loop(qreal left, qreal top, qreal right, qreal bottom) {
+    const qreal l = left - 2;
+    const qreal t = top - 2;
+    const qreal r = right + 2;
+    const qreal b = bottom + 2;
+    const QPolygonF outer{QPointF(l + 1, t), QPointF(r - 1, t), QPointF(r, t + 1),
+                          QPointF(r, b - 1), QPointF(r - 1, b), QPointF(l + 1, b),
+                          QPointF(l, b - 1), QPointF(l, t + 1)};
+    return closed(outer).subtracted(box(left, top, right, bottom));
+}
+
+QPainterPath halfTurn(const QPainterPath& path, qreal width) {
+    QTransform turn;
+    turn.translate(width, kGlyphHeight);
+    turn.rotate(180);
+    return turn.map(path);
+}
+
+// Letters are seven units wide: two strokes of two units and a counter of three.
+
 Glyph letterA() {
-    QPainterPath p;
-    p.moveTo(0.9, 10);
-    p.lineTo(3.3, 1);
-    p.lineTo(4.7, 1);
-    p.lineTo(7.1, 10);
-    p.moveTo(2.2, 6.6);
-    p.lineTo(5.8, 6.6);
-    return {p, 8};
+    // Sloping shoulders onto straight legs, so it never reads as a 4 or an H.
+    const QPainterPath outer = polygon("2,0 5,0 7,4 7,10 5,10 5,7 2,7 2,10 0,10 0,4");
+    const QPainterPath counter = polygon("3,2 4,2 5,4 5,5 2,5 2,4");
+    return {outer.subtracted(counter), 7};
 }
 
 Glyph letterJ() {
-    QPainterPath p;
-    p.moveTo(1.5, 1);
-    p.lineTo(6, 1);
-    p.moveTo(5, 1);
-    p.lineTo(5, 6.6);
-    p.cubicTo(5, 8.4, 4.1, 9, 2.8, 9);
-    p.cubicTo(1.6, 9, 1, 8.4, 0.9, 7.2);
-    return {p, 6};
+    return {polygon("2,0 7,0 7,2 6,2 6,9 5,10 1,10 0,9 0,6 2,6 2,8 4,8 4,2 2,2"), 7};
 }
 
 Glyph letterQ() {
-    QPainterPath p;
-    p.addEllipse(QPointF(4, 5), 3, 4);
-    p.moveTo(4, 6.4);
-    p.lineTo(8.2, 10.8);
-    return {p, 8};
+    // The tail crosses the bottom right of the ring and stands out beyond it.
+    const QPainterPath tail = polygon("3,6 5,6 8,9 8,11 7,11 3,7");
+    return {loop(2, 2, 5, 8).united(tail), 7};
 }
 
 Glyph letterK() {
-    QPainterPath p;
-    p.moveTo(1, 0);
-    p.lineTo(1, 10);
-    p.moveTo(7, 0);
-    p.lineTo(1.6, 6);
-    p.moveTo(3.2, 4.2);
-    p.lineTo(7.4, 10);
-    return {p, 7};
+    const QPainterPath stem = box(0, 0, 2, 10);
+    const QPainterPath upperArm = polygon("2,3 4,0 7,0 2,7");
+    const QPainterPath lowerArm = polygon("3,5 5,4 7,7 7,10 5,10");
+    return {stem.united(upperArm).united(lowerArm), 7};
 }
 
+// The 1 is a plain stem with a flag; narrow, so that "10" fits the visible strip.
 Glyph digitOne() {
-    QPainterPath p;
-    p.moveTo(0.6, 3);
-    p.lineTo(3, 1);
-    p.lineTo(3, 10);
-    return {p, 4};
+    return {polygon("2,0 4,0 4,10 2,10 2,4 0,4 0,2"), 4};
 }
 
+// The 0 only ever stands in "10", beside the 1, and is one unit narrower than the others.
 Glyph digitZero() {
-    QPainterPath p;
-    p.addEllipse(QPointF(3.5, 5), 2.5, 4);
-    return {p, 7};
+    return {loop(2, 2, 4, 8), 6};
 }
 
 Glyph digitTwo() {
-    QPainterPath p;
-    p.moveTo(1, 3.6);
-    p.cubicTo(1, 1.8, 2.1, 1, 3.5, 1);
-    p.cubicTo(5, 1, 6, 1.9, 6, 3.3);
-    p.cubicTo(6, 5.2, 3.8, 6.4, 1, 9);
-    p.lineTo(7, 9);
-    return {p, 7};
+    return {polygon("0,1 1,0 6,0 7,1 7,4 3,8 7,8 7,10 0,10 0,8 5,3 5,2 2,2 2,3 0,3"), 7};
 }
 
 Glyph digitThree() {
-    QPainterPath p;
-    p.moveTo(0.6, 1);
-    p.lineTo(6, 1);
-    p.lineTo(3, 4.4);
-    p.cubicTo(5, 4.4, 6, 5.4, 6, 6.7);
-    p.cubicTo(6, 8.2, 5, 9, 3.4, 9);
-    p.cubicTo(2.3, 9, 1.3, 8.6, 0.8, 7.8);
-    return {p, 7};
+    // Notched on the right where the two bowls meet; open on the left.
+    return {polygon("0,1 1,0 6,0 7,1 7,4 6,5 7,6 7,9 6,10 1,10 0,9 0,7 2,7 2,8 5,8 5,6 2,6 2,4 5,4 "
+                    "5,2 2,2 2,3 0,3"),
+            7};
 }
 
 Glyph digitFour() {
-    QPainterPath p;
-    p.moveTo(5, 10);
-    p.lineTo(5, 0.6);
-    p.lineTo(0.9, 7);
-    p.lineTo(7, 7);
-    return {p, 7};
+    // An open 4: a short upright on the left, and the long upright crossing the bar, which
+    // reaches one unit beyond it.
+    const QPainterPath upright = box(4, 0, 6, 10);
+    const QPainterPath arm = box(0, 0, 2, 6);
+    const QPainterPath bar = box(0, 5, 7, 7);
+    return {upright.united(arm).united(bar), 7};
 }
 
 Glyph digitFive() {
-    QPainterPath p;
-    p.moveTo(6.4, 1);
-    p.lineTo(1, 1);
-    p.lineTo(1, 4.9);
-    p.cubicTo(1.8, 4.3, 2.7, 4.1, 3.5, 4.1);
-    p.cubicTo(5, 4.1, 6, 5.1, 6, 6.6);
-    p.cubicTo(6, 8.1, 5, 9, 3.4, 9);
-    p.cubicTo(2.3, 9, 1.3, 8.6, 0.8, 7.8);
-    return {p, 7};
+    return {polygon("0,0 7,0 7,2 2,2 2,4 6,4 7,5 7,9 6,10 1,10 0,9 0,7 2,7 2,8 5,8 5,6 0,6"), 7};
 }
 
 Glyph digitSix() {
-    QPainterPath p;
-    p.moveTo(5.8, 1.5);
-    p.cubicTo(5.2, 1.1, 4.5, 1, 3.8, 1);
-    p.cubicTo(2, 1, 1, 2.6, 1, 5.2);
-    p.lineTo(1, 6.6);
-    p.cubicTo(1, 8.1, 2, 9, 3.5, 9);
-    p.cubicTo(5, 9, 6, 8.1, 6, 6.7);
-    p.cubicTo(6, 5.3, 5, 4.4, 3.5, 4.4);
-    p.cubicTo(2.4, 4.4, 1.5, 4.9, 1, 5.8);
-    return {p, 7};
+    // A closed lower bowl under an open top arm: the gap on the right keeps it apart from
+    // the 8 and the 0.
+    const QPainterPath outer = polygon("1,0 6,0 6,2 2,2 2,4 6,4 7,5 7,9 6,10 1,10 0,9 0,1");
+    return {outer.subtracted(box(2, 6, 5, 8)), 7};
 }
 
 Glyph digitSeven() {
-    QPainterPath p;
-    p.moveTo(0.6, 1);
-    p.lineTo(6, 1);
-    p.lineTo(2.6, 10);
-    return {p, 7};
+    return {polygon("0,0 7,0 7,2 5,5 5,10 3,10 3,5 5,2 0,2"), 7};
 }
 
 Glyph digitEight() {
-    QPainterPath p;
-    p.addEllipse(QPointF(3.5, 3.1), 2.2, 2.1);
-    p.addEllipse(QPointF(3.5, 6.8), 2.5, 2.2);
-    return {p, 7};
+    // Two stacked rings. The outline steps in by a unit at the waist where they meet, and
+    // the upper ring has wider bevels, so that it looks the smaller and rounder of the two.
+    const QPainterPath outer =
+        polygon("2,0 5,0 7,2 7,4 6,4 6,6 7,6 7,9 6,10 1,10 0,9 0,6 1,6 1,4 0,4 0,2");
+    return {outer.subtracted(box(2, 2, 5, 4)).subtracted(box(2, 6, 5, 8)), 7};
 }
 
 Glyph digitNine() {
-    Glyph six = digitSix();
-    QTransform halfTurn;
-    halfTurn.translate(7, 10);
-    halfTurn.rotate(180);
-    return {halfTurn.map(six.centreLine), six.width};
+    const Glyph six = digitSix();
+    return {halfTurn(six.shape, six.width), six.width};
 }
 
 Glyph glyphFor(QChar c) {
@@ -181,18 +175,6 @@ Glyph glyphFor(QChar c) {
     }
 }
 
-// Strokes the centre line and trims it to the letter's box, so that ends of slanted
-// strokes sit flat on the baseline and the cap line.
-QPainterPath outline(const Glyph& glyph) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(kStroke);
-    stroker.setCapStyle(Qt::FlatCap);
-    stroker.setJoinStyle(Qt::MiterJoin);
-    QPainterPath box;
-    box.addRect(0, 0, glyph.width, kGlyphHeight);
-    return stroker.createStroke(glyph.centreLine).intersected(box);
-}
-
 QString indexText(int rank) {
     switch (rank) {
     case 1:
@@ -215,7 +197,7 @@ QPainterPath rankIndexPath(int rank) {
     qreal x = 0;
     for (QChar c : indexText(rank)) {
         const Glyph glyph = glyphFor(c);
-        text.addPath(QTransform::fromTranslate(x, 0).map(outline(glyph)));
+        text.addPath(QTransform::fromTranslate(x, 0).map(glyph.shape));
         x += glyph.width + kLetterGap;
     }
     const qreal width = x - kLetterGap;
