@@ -262,16 +262,13 @@ void PlayTest::lostCaptureDropsTheCard() {
     TestTable table;
     table.DealInOrder();
     TKarta& top = *table.pile(1).TopCard();
-    const QPoint grip = TestTable::GripOf(top);
-    const QPoint shift = Middle(table.pile(15)) - (top.pos() + QPoint(50, 68));
-    table.Press(grip);
-    table.MoveTo(grip + shift);
+    const QPoint pointer = table.HoldOver(top, 15);
     QEvent blocked(QEvent::WindowBlocked);
     QApplication::sendEvent(table.form.get(), &blocked);
     QCOMPARE(table.pile(15).TopCard(), &top);
     QCOMPARE(table.game().MoveCount, 1);
     // The real release comes later and finds nothing to drop.
-    table.Release(grip + shift);
+    table.Release(pointer);
     QCOMPARE(table.game().MoveCount, 1);
     QCOMPARE(table.pile(15).Count, 1);
 }
@@ -280,10 +277,7 @@ void PlayTest::enterOnHelpDropsTheCardFirst() {
     TestTable table;
     table.DealInOrder();
     TKarta& top = *table.pile(2).TopCard();
-    const QPoint grip = TestTable::GripOf(top);
-    const QPoint shift = Middle(table.pile(14)) - (top.pos() + QPoint(50, 68));
-    table.Press(grip);
-    table.MoveTo(grip + shift);
+    const QPoint pointer = table.HoldOver(top, 14);
     auto seen = std::make_shared<int>(-1);
     QTimer::singleShot(0, [&table, seen] {
         *seen = table.pile(14).Count;
@@ -294,7 +288,7 @@ void PlayTest::enterOnHelpDropsTheCardFirst() {
     QTest::keyClick(table.form->Button1, Qt::Key_Return);
     QCOMPARE(*seen, 1); // the card was down before the box showed
     QCOMPARE(table.pile(14).TopCard(), &top);
-    table.Release(grip + shift);
+    table.Release(pointer);
     QCOMPARE(table.game().MoveCount, 1);
 }
 

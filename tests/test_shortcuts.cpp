@@ -40,11 +40,7 @@ void ShortcutsTest::undoKeyTakesBackAndDropsAHeldCard() {
     table.DragTop(1, 14);
     QCOMPARE(table.game().MoveCount, 1);
     TKarta& top = *table.pile(2).TopCard();
-    const QPoint grip = TestTable::GripOf(top);
-    const QPoint overPile15 =
-        grip + table.pile(15).geometry().center() - (top.pos() + QPoint(50, 68));
-    table.Press(grip);
-    table.MoveTo(overPile15);
+    const QPoint overPile15 = table.HoldOver(top, 15);
     QTest::keyClick(table.form->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     // The held card went down on pile 15, and that move was the one taken back.
     QCOMPARE(top.PileNo, 2);

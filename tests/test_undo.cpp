@@ -115,10 +115,7 @@ void UndoTest::keyboardUndoWhileHoldingACard() {
     TestTable table;
     table.DealOrder(SevensDeal());
     TKarta& seven = table.card(7);
-    const QPoint grip = TestTable::GripOf(seven);
-    const QPoint shift = table.pile(14).geometry().center() - (seven.pos() + QPoint(50, 68));
-    table.Press(grip);
-    table.MoveTo(grip + shift);
+    const QPoint pointer = table.HoldOver(seven, 14);
     table.form->Button3->setFocus();
     QTest::keyClick(table.form->Button3, Qt::Key_Space);
     // The held card went down on pile 14 first, and that move was taken back.
@@ -126,7 +123,7 @@ void UndoTest::keyboardUndoWhileHoldingACard() {
     QCOMPARE(seven.pos(), table.pile(1).FanPoint(3));
     QCOMPARE(table.pile(14).Count, 0);
     QCOMPARE(table.game().MoveCount, 0);
-    table.Release(grip + shift);
+    table.Release(pointer);
     QCOMPARE(seven.PileNo, 1);
     QCOMPARE(table.game().MoveCount, 0);
 }

@@ -87,6 +87,15 @@ void TestTable::DragCardCentreTo(TKarta& card, QPoint centre) {
     Release(grip + shift);
 }
 
+QPoint TestTable::HoldOver(TKarta& card, int pile) {
+    const QPoint grip = GripOf(card);
+    const QPoint pointer = grip + this->pile(pile).geometry().center() -
+                           (card.pos() + QPoint(card.width() / 2, card.height() / 2));
+    Press(grip);
+    MoveTo(pointer);
+    return pointer;
+}
+
 void TestTable::DragTop(int from, int to) {
     DragCardCentreTo(*pile(from).TopCard(), pile(to).geometry().center());
 }

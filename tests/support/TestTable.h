@@ -43,6 +43,9 @@ public:
     void DragCardCentreTo(TKarta& card, QPoint centre);
     // Drags the top card of pile `from` onto the middle of pile `to`.
     void DragTop(int from, int to);
+    // Picks the card up and holds it with its centre over the middle of pile `pile`, the
+    // button still down; returns where the pointer is.
+    QPoint HoldOver(TKarta& card, int pile);
 
     static QPoint CentreOf(const QWidget& widget);
     // A point on the card that no other card covers.
