@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -11,9 +14,14 @@ namespace {
 
 const QString ResourceDirectory = QStringLiteral(":/bitmaps");
 
+// The pictures' names, listed once: the program's resources do not change while it runs.
+const QStringList& ResourceEntries() {
+    static const QStringList entries = QDir(ResourceDirectory).entryList(QDir::Files);
+    return entries;
+}
+
 QString FindResource(const QString& name) {
-    const QStringList entries = QDir(ResourceDirectory).entryList(QDir::Files);
-    for (const QString& entry : entries)
+    for (const QString& entry : ResourceEntries())
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return ResourceDirectory + '/' + entry;
     return {};
@@ -29,6 +37,14 @@ QPixmap Decode(const QString& path, const QString& name, QSize size) {
     return QPixmap::fromImage(result.image);
 }
 
+// Pictures drawn at twice the size serve only scaled screens; on others they would take
+// memory and start-up time for nothing.
+bool AnyScreenScaled() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const QScreen* screen) { return screen->devicePixelRatio() > 1.0; });
+}
+
 } // namespace
 
 BitmapResource LoadBitmapResource(const QString& name, QSize size) {
@@ -39,7 +55,7 @@ BitmapResource LoadBitmapResource(const QString& name, QSize size) {
     bitmap.picture = Decode(path, name, size);
     const QString doubleName = name + QStringLiteral("@2x");
     const QString doublePath = FindResource(doubleName);
-    if (!doublePath.isEmpty())
+    if (!doublePath.isEmpty() && AnyScreenScaled())
         bitmap.doubleSize = Decode(doublePath, doubleName, size * 2);
     return bitmap;
 }

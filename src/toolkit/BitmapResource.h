@@ -13,7 +13,8 @@ public:
 
 // A picture from the program's bitmap resources, found by name without regard to case and
 // converted once to the display's format. Its companion drawn at twice the size ("@2x"),
-// where the resources hold one, comes along for scaled screens.
+// where the resources hold one, comes along when a screen is scaled; on unscaled screens
+// it is left out (a window later moved to a scaled screen shows the picture enlarged).
 struct BitmapResource {
     QPixmap picture;
     QPixmap doubleSize;

@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QMetaObject>
+#include <QMoveEvent>
 
 namespace toolkit {
 
@@ -17,9 +18,13 @@ void ClientArea::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
 }
 
-bool ClientArea::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Move:
+        if (MoveMayChangeExtent(static_cast<QWidget*>(watched),
+                                static_cast<QMoveEvent*>(event)->oldPos()))
+            ScheduleExtentUpdate();
+        break;
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
@@ -29,6 +34,17 @@ bool ClientArea::eventFilter(QObject* /*watched*/, QEvent* event) {
         break;
     }
     return false;
+}
+
+// A control that moves within the extent and did not reach its right or bottom edge before
+// leaves the extent as it is: a card gliding over the table costs no update per step.
+bool ClientArea::MoveMayChangeExtent(const QWidget* control, QPoint oldPos) const {
+    const QSize extent = minimumSize();
+    const auto inside = [&extent](QPoint topLeft, QSize size) {
+        return topLeft.x() + size.width() < extent.width() &&
+               topLeft.y() + size.height() < extent.height();
+    };
+    return !inside(control->pos(), control->size()) || !inside(oldPos, control->size());
 }
 
 // Many controls move at once during a deal; one update after them is enough.

@@ -17,6 +17,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool MoveMayChangeExtent(const QWidget* control, QPoint oldPos) const;
     void ScheduleExtentUpdate();
     void UpdateExtent();
 

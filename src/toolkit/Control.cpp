@@ -50,10 +50,14 @@ TForm* FormOf(QWidget* widget) {
 
 TControl::TControl(QWidget* parent) : QWidget(parent) {}
 
-void TControl::mousePressEvent(QMouseEvent* event) { Press(event, 0); }
+void TControl::mousePressEvent(QMouseEvent* event) {
+    Press(event, 0);
+}
 
 // The second press of a double click reaches the control as one more press.
-void TControl::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, ssDouble); }
+void TControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    Press(event, ssDouble);
+}
 
 void TControl::Press(QMouseEvent* event, TShiftState extra) {
     const MouseButton button = ButtonOf(event->button());

@@ -1,12 +1,32 @@
 #include "RealServices.h"
 
-#include <QThread>
 #include <chrono>
+#include <thread>
+#if defined(Q_OS_LINUX)
+#include <sys/prctl.h>
+#endif
 
 namespace toolkit {
 
+// A glide pauses a millisecond between its steps. Linux lets a sleep run over by the
+// thread's timer slack, 50 microseconds by default, which stretches every glide by 5 %;
+// the game's thread asks to be woken on time instead.
+RealServices::RealServices() {
+#if defined(Q_OS_LINUX)
+    prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
+}
+
+// Animations draw a step and pause, over and over. A pause that follows closely on the
+// one before counts from where that one ended, so the drawing between them does not
+// stretch the animation: a glide of n steps takes n milliseconds.
 void RealServices::Sleep(int milliseconds) {
-    QThread::msleep(static_cast<unsigned>(milliseconds));
+    const auto period = std::chrono::milliseconds(milliseconds);
+    const auto now = std::chrono::steady_clock::now();
+    const bool paced = now - lastPauseEnd_ < period;
+    const auto end = paced ? lastPauseEnd_ + period : now + period;
+    std::this_thread::sleep_until(end);
+    lastPauseEnd_ = end;
 }
 
 void RealServices::Randomize() {

@@ -2,6 +2,7 @@
 
 #include "Services.h"
 
+#include <chrono>
 #include <random>
 
 namespace toolkit {
@@ -9,6 +10,7 @@ namespace toolkit {
 // The services of the shipped game: real pauses, a clock-seeded generator, live timers.
 class RealServices final : public Services {
 public:
+    RealServices();
     void Sleep(int milliseconds) override;
     void Randomize() override;
     int Random(int range) override;
@@ -16,6 +18,7 @@ public:
 
 private:
     std::mt19937 generator_{std::random_device{}()};
+    std::chrono::steady_clock::time_point lastPauseEnd_;
 };
 
 } // namespace toolkit

@@ -52,8 +52,6 @@ TForm1::TForm1(toolkit::Services& services)
     SetClientSize(995, 712);
     CreateToolBar();
     CreateTimers();
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
     game_.form.Label1 = Label1;
     game_.form.Button3 = Button3;
     ConnectCommands();
@@ -151,6 +149,11 @@ void TForm1::Button1Click() {
 
 void TForm1::KolorTlaClick() {
     EndDrag();
+    // Made on first use and kept: building it would lengthen every start of the game.
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    }
     ColorDialog1->setCurrentColor(chosenColour_);
     if (ColorDialog1->exec() != QDialog::Accepted)
         return;

@@ -33,7 +33,7 @@ public:
     toolkit::TButton* Button2;
     toolkit::TTimer Timer;
     toolkit::TTimer Trozd;
-    QColorDialog* ColorDialog1;
+    QColorDialog* ColorDialog1 = nullptr; // made when "Kolor tła" is first used
 
     void FormCreate();
     void RozdajClick();

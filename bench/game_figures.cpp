@@ -1,0 +1,355 @@
+// Measures the game in its own process: start-up pieces, memory, the glide, the deal, the
+// celebration and an idle table. Prints one "SAMPLE <figure> <value>" line per measurement;
+// scripts/bench gathers them into the table.
+#include "BenchTable.h"
+#include "dealing/Deal.h"
+#include "play/Glide.h"
+#include "table/TableBuilder.h"
+#include "toolkit/ClientArea.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void Sample(const char* figure, double value) {
+    std::printf("SAMPLE %s %.4f\n", figure, value);
+    std::fflush(stdout);
+}
+
+// Runs the event loop for the given time; a single one-shot timer ends it.
+void RunFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Kilobytes from a "Name:   123 kB" line of a /proc file.
+long long ProcField(const QString& path, const QByteArray& name) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+void SampleMemory(const std::string& prefix) {
+    const QString rollup = QStringLiteral("/proc/self/smaps_rollup");
+    Sample((prefix + "_rss_mb").c_str(), ProcField(rollup, "Rss") / 1024.0);
+    Sample((prefix + "_pss_mb").c_str(), ProcField(rollup, "Pss") / 1024.0);
+}
+
+double CpuSecondsOfProcess() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of another process (e.g. the X server), or -1 when it cannot be read.
+double CpuSecondsOf(long pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = file.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
+    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
+           double(sysconf(_SC_CLK_TCK));
+}
+
+long XServerPid() {
+    const char* pid = std::getenv("FLORANTY_BENCH_XSERVER_PID");
+    return pid ? std::atol(pid) : 0;
+}
+
+// Wake-ups (voluntary context switches) and CPU ticks of every thread but one.
+struct ThreadActivity {
+    long long wakeups = 0;
+    long long cpuTicks = 0;
+};
+
+ThreadActivity ActivityExcept(pid_t skippedThread) {
+    ThreadActivity total;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs);
+    for (const QString& task : tasks) {
+        if (task.startsWith('.') || task.toInt() == skippedThread)
+            continue;
+        const QString base = QStringLiteral("/proc/self/task/") + task;
+        total.wakeups += ProcField(base + QStringLiteral("/status"), "voluntary_ctxt_switches");
+        QFile stat(base + QStringLiteral("/stat"));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            total.cpuTicks += fields.value(11).toLongLong() + fields.value(12).toLongLong();
+        }
+    }
+    return total;
+}
+
+// Counts events of chosen kinds delivered to any object of the main thread.
+class EventCounter : public QObject {
+public:
+    EventCounter() { qApp->installEventFilter(this); }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+    std::atomic<long long> all{0};
+    std::atomic<long long> timers{0};
+    std::atomic<long long> paints{0};
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        ++all;
+        if (event->type() == QEvent::Timer)
+            ++timers;
+        else if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+int Runs(int argc, char** argv, int fallback) {
+    return argc > 2 ? std::atoi(argv[2]) : fallback;
+}
+
+// The whole main window, built and shown from a cold start.
+void MeasureConstructor() {
+    BenchServices services;
+    const auto start = Clock::now();
+    TForm1 form(services);
+    Sample("startup.form_constructor_ms", MsSince(start));
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::exit(2);
+    Sample("startup.form_shown_ms", MsSince(start));
+}
+
+// What FormCreate does (BuildTable), from a cold start: pictures loaded, 67 controls made.
+void MeasureFormCreate() {
+    BenchServices services;
+    toolkit::ClientArea client;
+    Game game(services, FormParts{});
+    const auto start = Clock::now();
+    BuildTable(game, &client, CardMouseHandlers{});
+    Sample("startup.formcreate_ms", MsSince(start));
+}
+
+void MeasureColourDialog() {
+    QWidget parent;
+    const auto start = Clock::now();
+    auto* dialog = new QColorDialog(&parent);
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    Sample("startup.colour_dialog_ms", MsSince(start));
+}
+
+// A card dropped at the bottom right of a dealt table glides back across it to pile 1.
+void MeasureGlide(int runs) {
+    BenchTable table;
+    table.QuickDeal();
+    Game& game = table.game();
+    for (int run = 0; run < runs; ++run) {
+        TKarta* card = game.Piles[1]->TopCard();
+        card->ZeStolu(1);
+        card->SetPosition({880, 551});
+        BenchTable::Settle(30);
+        const QPoint destination = game.Piles[1]->FanPoint(game.Piles[1]->Count);
+        const QPoint span = destination - card->pos();
+        const int steps = play::GlideSteps(span.x(), span.y());
+        const auto start = Clock::now();
+        card->NaStol(1);
+        const double wall = MsSince(start);
+        Sample("glide.steps", steps);
+        Sample("glide.wall_ms", wall);
+        Sample("glide.step_us", wall * 1000 / steps);
+        Sample("glide.ratio", wall / steps);
+    }
+    // The pause alone, as the glide takes it.
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 200; ++i)
+            table.services.Sleep(1);
+        Sample("glide.pause_alone_us", MsSince(start) * 1000 / 200);
+    }
+}
+
+// Ticks per second an idle 1 ms timer delivers here.
+double IdleTimerRate(int milliseconds) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1);
+    long long ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    const auto start = Clock::now();
+    timer.start();
+    RunFor(milliseconds);
+    timer.stop();
+    return ticks * 1000.0 / MsSince(start);
+}
+
+// From the end of the shuffle to the last landing, with the real 1 ms deal timer.
+void MeasureDeal(int runs) {
+    BenchTable table;
+    const int ticksNeeded = 52 * 12;
+    for (int run = 0; run < runs; ++run) {
+        const double rate = IdleTimerRate(600);
+        Sample("deal.idle_timer_rate_per_s", rate);
+        const auto original = table.form->Trozd.OnTimer;
+        QEventLoop loop;
+        long long ticks = 0;
+        Clock::time_point end;
+        table.form->Trozd.OnTimer = [&] {
+            original();
+            ++ticks;
+            if (!table.form->Trozd.Enabled()) {
+                end = Clock::now();
+                loop.quit();
+            }
+        };
+        table.form->RozdajClick(); // shuffles (with its real pauses), then starts the timer
+        const auto start = Clock::now();
+        loop.exec();
+        table.form->Trozd.OnTimer = original;
+        const double wall = std::chrono::duration<double, std::milli>(end - start).count();
+        Sample("deal.ticks", ticks);
+        Sample("deal.wall_ms", wall);
+        Sample("deal.ratio_nominal", wall / ticksNeeded);
+        Sample("deal.delivered_rate_per_s", ticks * 1000.0 / wall);
+        Sample("deal.ratio_delivered", wall / (ticksNeeded * 1000.0 / rate));
+        BenchTable::Settle(50);
+    }
+}
+
+void MeasureCelebration(int seconds) {
+    BenchTable table;
+    table.QuickWin();
+    if (!table.form->Timer.Enabled()) {
+        std::fputs("bench: the celebration did not start\n", stderr);
+        std::exit(2);
+    }
+    RunFor(200);
+    long long ticks = 0;
+    const auto original = table.form->Timer.OnTimer;
+    table.form->Timer.OnTimer = [&] {
+        original();
+        ++ticks;
+    };
+    const long xserver = XServerPid();
+    const double xserverBefore = xserver ? CpuSecondsOf(xserver) : -1;
+    EventCounter events;
+    const double cpuBefore = CpuSecondsOfProcess();
+    const auto start = Clock::now();
+    RunFor(seconds * 1000);
+    const double wall = MsSince(start) / 1000;
+    const double cpu = CpuSecondsOfProcess() - cpuBefore;
+    Sample("celebration.cpu_pct", 100 * cpu / wall);
+    Sample("celebration.ticks_per_s", ticks / wall);
+    Sample("celebration.paints_per_s", events.paints / wall);
+    if (xserverBefore >= 0)
+        Sample("celebration.xserver_cpu_pct", 100 * (CpuSecondsOf(xserver) - xserverBefore) / wall);
+    table.form->Timer.OnTimer = original;
+}
+
+// A dealt table with nothing moving. A watcher thread takes the readings, so that ending
+// the measurement wakes the game's threads only after they are read.
+void MeasureIdle(int seconds) {
+    BenchTable table;
+    table.QuickDeal();
+    RunFor(500);
+    EventCounter events;
+    std::atomic<long long> wakeups{-1};
+    std::atomic<long long> cpuTicks{-1};
+    std::atomic<long long> timerEvents{-1};
+    std::atomic<long long> allEvents{-1};
+    QEventLoop loop;
+    std::thread watcher([&] {
+        const pid_t self = static_cast<pid_t>(gettid());
+        const ThreadActivity before = ActivityExcept(self);
+        const long long eventsBefore = events.all.load();
+        const long long timersBefore = events.timers.load();
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        const ThreadActivity after = ActivityExcept(self);
+        timerEvents = events.timers.load() - timersBefore;
+        allEvents = events.all.load() - eventsBefore;
+        wakeups = after.wakeups - before.wakeups;
+        cpuTicks = after.cpuTicks - before.cpuTicks;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    watcher.join();
+    const int timersOn = int(table.form->Timer.Enabled()) + int(table.form->Trozd.Enabled());
+    Sample("idle.game_timers_running", timersOn);
+    Sample("idle.timer_events", timerEvents);
+    Sample("idle.events", allEvents);
+    Sample("idle.wakeups", wakeups);
+    Sample("idle.cpu_ms", cpuTicks * 1000.0 / sysconf(_SC_CLK_TCK));
+}
+
+void MeasureMemory() {
+    BenchTable table;
+    RunFor(500);
+    SampleMemory("memory.inprocess_idle");
+    table.QuickWin();
+    RunFor(2000); // the celebration runs
+    table.form->Timer.SetEnabled(false);
+    RunFor(200);
+    SampleMemory("memory.after_game");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fputs("usage: floranty_bench_game "
+                   "constructor|formcreate|colourdialog|glide|deal|celebration|idle|memory "
+                   "[runs or seconds]\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("FLORANTY"));
+    const std::string mode = argv[1];
+    if (mode == "constructor")
+        MeasureConstructor();
+    else if (mode == "formcreate")
+        MeasureFormCreate();
+    else if (mode == "colourdialog")
+        MeasureColourDialog();
+    else if (mode == "glide")
+        MeasureGlide(Runs(argc, argv, 9));
+    else if (mode == "deal")
+        MeasureDeal(Runs(argc, argv, 5));
+    else if (mode == "celebration")
+        MeasureCelebration(Runs(argc, argv, 10));
+    else if (mode == "idle")
+        MeasureIdle(Runs(argc, argv, 10));
+    else if (mode == "memory")
+        MeasureMemory();
+    else {
+        std::fprintf(stderr, "floranty_bench_game: unknown figure %s\n", mode.c_str());
+        return 1;
+    }
+    return 0;
+}
