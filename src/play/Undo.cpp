@@ -34,7 +34,8 @@ void ShowLastMove(Game& game) {
 
 void Button3Click(Game& game) {
     DropHeldCard(game);
-    if (game.MoveCount <= 0)
+    // The dropped card may have completed the last set: a won game takes nothing back.
+    if (!game.InputEnabled || game.MoveCount <= 0)
         return;
     const TMoveRecord last = game.Moves[game.MoveCount];
     if (!IsPile(last.From) || !IsPile(last.To) || game.Piles[last.To]->Count == 0)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TForm1;
+
+// Where a random-play run stands when the table is checked: enough to replay the run up to
+// this point (same seed, same number of steps).
+struct StepContext {
+    unsigned seed = 0;
+    long long step = 0;
+    QString kind;
+};
+
+// The rules the table keeps whatever the player does: every card in at most one place and
+// that place agreeing with the card, pile counts that match their slots, only top cards
+// movable, completed sets counted, and a history that names real piles.
+class InvariantChecker {
+public:
+    // Every rule broken now, one line each, naming the seed, the step and its kind.
+    QStringList Check(TForm1& form, const StepContext& context) const;
+};
