@@ -1,4 +1,5 @@
 #include "BenchTable.h"
+#include "DealOrders.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,15 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The four cards of rank p on pile p: Deck[52 - 4(p - 1) - k] goes to slot k of pile p.
-std::array<int, 52> SetsDealtWhole() {
-    std::array<int, 52> order{};
-    for (int p = 1; p <= 13; ++p)
-        for (int k = 0; k < 4; ++k)
-            order[52 - 4 * (p - 1) - k - 1] = k * 13 + p;
-    return order;
-}
 
 // Skips pauses and fires timers by hand until the scope ends.
 class QuickScope {
@@ -51,16 +43,8 @@ BenchTable::BenchTable() : form(std::make_unique<TForm1>(services)) {
 BenchTable::~BenchTable() = default;
 
 void BenchTable::ScriptShuffleTo(const std::array<int, 52>& cardNumbers) {
-    std::array<int, 53> deck{};
-    for (int i = 1; i <= 52; ++i)
-        deck[i] = game().Deck[i]->Tag;
-    for (int i = 1; i <= 52; ++i) {
-        int j = i;
-        while (deck[j] != cardNumbers[i - 1])
-            ++j;
-        services.script.push_back(j - i);
-        std::swap(deck[i], deck[j]);
-    }
+    for (int draw : ShuffleDrawsFor(game(), cardNumbers))
+        services.script.push_back(draw);
 }
 
 void BenchTable::QuickDeal() {

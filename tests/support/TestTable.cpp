@@ -20,16 +20,8 @@ TKarta& TestTable::card(int number) {
 }
 
 void TestTable::ScriptShuffleTo(const std::array<int, 52>& cardNumbers) {
-    std::array<int, 53> deck{};
-    for (int i = 1; i <= 52; ++i)
-        deck[i] = game().Deck[i]->Tag;
-    for (int i = 1; i <= 52; ++i) {
-        int j = i;
-        while (deck[j] != cardNumbers[i - 1])
-            ++j;
-        services.script.push_back(j - i);
-        std::swap(deck[i], deck[j]);
-    }
+    for (int draw : ShuffleDrawsFor(game(), cardNumbers))
+        services.script.push_back(draw);
 }
 
 void TestTable::FinishDeal() {
@@ -98,32 +90,4 @@ QPoint TestTable::HoldOver(TKarta& card, int pile) {
 
 void TestTable::DragTop(int from, int to) {
     DragCardCentreTo(*pile(from).TopCard(), pile(to).geometry().center());
-}
-
-std::array<int, 52> SetsDealtWhole() {
-    // Deck[52 - 4(p - 1) - k] goes to slot k of pile p: give pile p the four cards of rank p.
-    std::array<int, 52> order{};
-    for (int p = 1; p <= 13; ++p)
-        for (int k = 0; k < 4; ++k)
-            order[52 - 4 * (p - 1) - k - 1] = k * 13 + p;
-    return order;
-}
-
-std::array<int, 52> CardNumberOrder() {
-    std::array<int, 52> order{};
-    for (int i = 0; i < 52; ++i)
-        order[i] = i + 1;
-    return order;
-}
-
-std::array<int, 52> DealWith(std::initializer_list<PileCards> piles) {
-    // Deck[n] lands in slot (52 - n) % 4 of pile (52 - n) / 4 + 1.
-    std::array<int, 52> order = CardNumberOrder();
-    for (const PileCards& wanted : piles)
-        for (int k = 0; k < 4; ++k) {
-            const int index = 52 - 4 * (wanted.pile - 1) - k - 1;
-            const auto from = std::find(order.begin(), order.end(), wanted.cards[k]);
-            std::iter_swap(from, order.begin() + index);
-        }
-    return order;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DealOrders.h"
 #include "FakeServices.h"
 #include "window/Unit1.h"
 
@@ -54,17 +55,3 @@ public:
 private:
     QPoint lastPointer_;
 };
-
-// The deal that wins in 26 moves: every pile is dealt four cards of one rank.
-std::array<int, 52> SetsDealtWhole();
-
-// Card numbers wanted in slots 0..3 of a pile.
-struct PileCards {
-    int pile;
-    std::array<int, 4> cards;
-};
-// A deal order that puts the given cards on the given piles; the other cards fall where
-// the card-number order leaves them.
-std::array<int, 52> DealWith(std::initializer_list<PileCards> piles);
-// The card numbers in card-number order, 1 first.
-std::array<int, 52> CardNumberOrder();
