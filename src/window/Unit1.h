@@ -54,9 +54,6 @@ public:
     void SaveDeal();
     void RestoreDeal();
 
-    // The colour "Kolor tła" last returned; the dialog opens on it.
-    QColor LastChosenColour() const { return chosenColour_; }
-
 private:
     void CreateToolBar();
     void CreateTimers();
@@ -65,5 +62,5 @@ private:
     void EndDrag();
 
     Game game_;
-    QColor chosenColour_ = Qt::black;
+    QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };

@@ -62,10 +62,6 @@ void TestTable::DoubleClick(QPoint client) {
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, ToWindow(client));
 }
 
-QPoint TestTable::CentreOf(const QWidget& widget) {
-    return widget.geometry().center();
-}
-
 QPoint TestTable::GripOf(const TKarta& card) {
     return card.pos() + QPoint(8, 60);
 }

@@ -48,7 +48,6 @@ public:
     // button still down; returns where the pointer is.
     QPoint HoldOver(TKarta& card, int pile);
 
-    static QPoint CentreOf(const QWidget& widget);
     // A point on the card that no other card covers.
     static QPoint GripOf(const TKarta& card);
 
