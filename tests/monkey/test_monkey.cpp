@@ -6,6 +6,7 @@
 // shared, 20 by default, and FLORANTY_MONKEY_FIRST_SEED the first of them). A reported
 // failure names its seed and step: FLORANTY_MONKEY_FIRST_SEED=<seed> FLORANTY_MONKEY_SEEDS=1
 // FLORANTY_MONKEY_STEPS=<step> replays it, and FLORANTY_MONKEY_TRACE=1 prints every step.
+// scripts/soak plays the long soak under the sanitizers, one process per seed.
 #include "Monkey.h"
 #include "TestTable.h"
 #include "table/StatusText.h"
