@@ -2,6 +2,7 @@
 // celebration and an idle table. Prints one "SAMPLE <figure> <value>" line per measurement;
 // scripts/bench gathers them into the table.
 #include "BenchTable.h"
+#include "ProcStats.h"
 #include "dealing/Deal.h"
 #include "play/Glide.h"
 #include "table/TableBuilder.h"
@@ -10,10 +11,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColorDialog>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -46,19 +45,8 @@ void RunFor(int milliseconds) {
     loop.exec();
 }
 
-// Kilobytes from a "Name:   123 kB" line of a /proc file.
-long long ProcField(const QString& path, const QByteArray& name) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 void SampleMemory(const std::string& prefix) {
-    const QString rollup = QStringLiteral("/proc/self/smaps_rollup");
+    const std::string rollup = "/proc/self/smaps_rollup";
     Sample((prefix + "_rss_mb").c_str(), ProcField(rollup, "Rss") / 1024.0);
     Sample((prefix + "_pss_mb").c_str(), ProcField(rollup, "Pss") / 1024.0);
 }
@@ -72,43 +60,13 @@ double CpuSecondsOfProcess() {
 
 // CPU seconds of another process (e.g. the X server), or -1 when it cannot be read.
 double CpuSecondsOf(long pid) {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = file.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
-    return (fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
-           double(sysconf(_SC_CLK_TCK));
+    const long long ticks = CpuTicksOf("/proc/" + std::to_string(pid) + "/stat");
+    return ticks < 0 ? -1 : TicksToMs(ticks) / 1000;
 }
 
 long XServerPid() {
     const char* pid = std::getenv("FLORANTY_BENCH_XSERVER_PID");
     return pid ? std::atol(pid) : 0;
-}
-
-// Wake-ups (voluntary context switches) and CPU ticks of every thread but one.
-struct ThreadActivity {
-    long long wakeups = 0;
-    long long cpuTicks = 0;
-};
-
-ThreadActivity ActivityExcept(pid_t skippedThread) {
-    ThreadActivity total;
-    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs);
-    for (const QString& task : tasks) {
-        if (task.startsWith('.') || task.toInt() == skippedThread)
-            continue;
-        const QString base = QStringLiteral("/proc/self/task/") + task;
-        total.wakeups += ProcField(base + QStringLiteral("/status"), "voluntary_ctxt_switches");
-        QFile stat(base + QStringLiteral("/stat"));
-        if (stat.open(QIODevice::ReadOnly)) {
-            const QByteArray text = stat.readAll();
-            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-            total.cpuTicks += fields.value(11).toLongLong() + fields.value(12).toLongLong();
-        }
-    }
-    return total;
 }
 
 // Counts events of chosen kinds delivered to any object of the main thread.
@@ -286,11 +244,11 @@ void MeasureIdle(int seconds) {
     QEventLoop loop;
     std::thread watcher([&] {
         const pid_t self = static_cast<pid_t>(gettid());
-        const ThreadActivity before = ActivityExcept(self);
+        const ThreadActivity before = ActivityOf("self", self);
         const long long eventsBefore = events.all.load();
         const long long timersBefore = events.timers.load();
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        const ThreadActivity after = ActivityExcept(self);
+        const ThreadActivity after = ActivityOf("self", self);
         timerEvents = events.timers.load() - timersBefore;
         allEvents = events.all.load() - eventsBefore;
         wakeups = after.wakeups - before.wakeups;
@@ -304,7 +262,7 @@ void MeasureIdle(int seconds) {
     Sample("idle.timer_events", timerEvents);
     Sample("idle.events", allEvents);
     Sample("idle.wakeups", wakeups);
-    Sample("idle.cpu_ms", cpuTicks * 1000.0 / sysconf(_SC_CLK_TCK));
+    Sample("idle.cpu_ms", TicksToMs(cpuTicks));
 }
 
 void MeasureMemory() {

@@ -5,6 +5,8 @@
 //   floranty_bench_startup BINARY RUNS IDLE_SECONDS
 //
 // Prints one "SAMPLE <figure> <value>" line per measurement, like the other benchmarks.
+#include "ProcStats.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -13,10 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fstream>
 #include <poll.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -78,47 +77,6 @@ void Drain(Display* display) {
     }
 }
 
-long long Field(const std::string& path, const std::string& name) {
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line))
-        if (line.rfind(name + ":", 0) == 0)
-            return std::atoll(line.c_str() + name.size() + 1);
-    return -1;
-}
-
-struct Activity {
-    long long wakeups = 0;
-    long long cpuTicks = 0;
-};
-
-// Voluntary context switches and CPU ticks summed over every thread of the process.
-Activity ActivityOf(pid_t pid) {
-    Activity total;
-    const std::string base = "/proc/" + std::to_string(pid) + "/task";
-    DIR* tasks = opendir(base.c_str());
-    if (!tasks)
-        return total;
-    while (dirent* entry = readdir(tasks)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        const std::string task = base + "/" + entry->d_name;
-        total.wakeups += Field(task + "/status", "voluntary_ctxt_switches");
-        std::ifstream stat(task + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), {});
-        std::istringstream rest(text.substr(text.rfind(')') + 2));
-        std::string field;
-        for (int i = 0; i < 11; ++i)
-            rest >> field;
-        long long user = 0;
-        long long system = 0;
-        rest >> user >> system;
-        total.cpuTicks += user + system;
-    }
-    closedir(tasks);
-    return total;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -157,15 +115,14 @@ int main(int argc, char* argv[]) {
 
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const std::string rollup = "/proc/" + std::to_string(child) + "/smaps_rollup";
-        Sample("memory.idle_rss_mb", Field(rollup, "Rss") / 1024.0);
-        Sample("memory.idle_pss_mb", Field(rollup, "Pss") / 1024.0);
+        Sample("memory.idle_rss_mb", ProcField(rollup, "Rss") / 1024.0);
+        Sample("memory.idle_pss_mb", ProcField(rollup, "Pss") / 1024.0);
         if (run == runs - 1 && idleSeconds > 0) {
-            const Activity before = ActivityOf(child);
+            const ThreadActivity before = ActivityOf(std::to_string(child));
             std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-            const Activity after = ActivityOf(child);
+            const ThreadActivity after = ActivityOf(std::to_string(child));
             Sample("idle.binary_wakeups", after.wakeups - before.wakeups);
-            Sample("idle.binary_cpu_ms",
-                   (after.cpuTicks - before.cpuTicks) * 1000.0 / sysconf(_SC_CLK_TCK));
+            Sample("idle.binary_cpu_ms", TicksToMs(after.cpuTicks - before.cpuTicks));
         }
         kill(child, SIGTERM);
         waitpid(child, nullptr, 0);
