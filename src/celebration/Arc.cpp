@@ -1,5 +1,7 @@
 #include "Arc.h"
 
+#include "table/Motion.h"
+
 #include <cmath>
 
 namespace celebration {
@@ -17,8 +19,7 @@ int RoundHalfEven(double value) {
 } // namespace
 
 int FlightFrames(int dx, int dy) {
-    const double length = std::sqrt(static_cast<double>(dy) * dy + static_cast<double>(dx) * dx);
-    return RoundHalfEven(length) / 8 + 1;
+    return StepsOver(dx, dy, 8);
 }
 
 QPoint ArcPoint(QPoint start, QPoint target, int t, int n) {

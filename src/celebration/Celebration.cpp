@@ -1,10 +1,9 @@
 #include "Celebration.h"
 
-#include "../table/Game.h"
-#include "../table/StatusText.h"
-#include "../toolkit/Services.h"
-#include "../toolkit/Timer.h"
 #include "Arc.h"
+#include "table/Game.h"
+#include "table/StatusText.h"
+#include "toolkit/Services.h"
 
 namespace celebration {
 
@@ -14,18 +13,17 @@ void StartFlight(Game& game, TKarta& card) {
     CelebrationState& flight = game.celebration;
     card.BringToFront();
     flight.CelebStart = card.pos();
-    flight.CelebTarget = HomePoint(game.CelebCard);
+    flight.CelebTarget = HomePoint(flight.CelebCard);
     const QPoint span = flight.CelebTarget - flight.CelebStart;
-    flight.CelebFrames = FlightFrames(span.x(), span.y());
-    game.CelebFrame = 1;
+    flight.FlightLength = FlightFrames(span.x(), span.y());
+    flight.CelebFrame = 1;
 }
 
-void FlyOneFrame(Game& game, TKarta& card) {
-    const CelebrationState& flight = game.celebration;
+void FlyOneFrame(TKarta& card, CelebrationState& flight) {
     // No immediate repaint: the window shows the new place when it next paints.
     card.SetPosition(
-        ArcPoint(flight.CelebStart, flight.CelebTarget, game.CelebFrame, flight.CelebFrames));
-    ++game.CelebFrame;
+        ArcPoint(flight.CelebStart, flight.CelebTarget, flight.CelebFrame, flight.FlightLength));
+    ++flight.CelebFrame;
 }
 
 // A channel moves by d only when it stays within 0..255.
@@ -34,7 +32,7 @@ int Drift(int channel, int d) {
 }
 
 void Flicker(Game& game) {
-    TStolik& pile = *game.Piles[game.services.Random(15) + 1];
+    TStolik& pile = *game.Piles[game.services.Random(PileCount) + 1];
     pile.SetBrushStyle(toolkit::BrushStyle::Solid);
     const toolkit::TColor colour = toolkit::ColorToRGB(pile.BrushColor());
     const int red = Drift(toolkit::RedOf(colour), game.services.Random(61) - 30);
@@ -45,24 +43,24 @@ void Flicker(Game& game) {
 
 } // namespace
 
-void TimerTimer(Game& game) {
+void AdvanceCelebration(Game& game) {
     game.ShowStatus(WinText);
-    TKarta& card = *game.Deck[game.CelebCard];
-    if (game.CelebFrame == 0) {
+    CelebrationState& flight = game.celebration;
+    TKarta& card = game.DeckCard(flight.CelebCard);
+    if (flight.CelebFrame == 0) {
         StartFlight(game, card);
-    } else if (game.CelebFrame <= game.celebration.CelebFrames) {
-        FlyOneFrame(game, card);
+    } else if (flight.CelebFrame <= flight.FlightLength) {
+        FlyOneFrame(card, flight);
     } else {
-        game.CelebCard = game.CelebCard % 52 + 1;
-        game.CelebFrame = 0;
+        flight.CelebCard = flight.CelebCard % CardCount + 1;
+        flight.CelebFrame = 0;
     }
     Flicker(game);
 }
 
-void Button2Click(Game& game) {
+void GreyAllPiles(Game& game) {
     for (TStolik* pile : game.Piles)
         pile->SetBrushColor(0x888888);
-    game.form.Timer->SetEnabled(true);
 }
 
 } // namespace celebration

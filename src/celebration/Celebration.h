@@ -6,9 +6,9 @@ namespace celebration {
 
 // One tick of the win celebration: the status reads the win, the current card is thrown
 // one frame further along its arc home, and one random pile drifts in colour.
-void TimerTimer(Game& game);
+void AdvanceCelebration(Game& game);
 
-// Greys every pile and starts the celebration timer, touching nothing else.
-void Button2Click(Game& game);
+// Greys every pile, touching nothing else (the window then starts the celebration timer).
+void GreyAllPiles(Game& game);
 
 } // namespace celebration

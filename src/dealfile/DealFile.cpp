@@ -1,11 +1,9 @@
 #include "DealFile.h"
 
-#include "../table/Game.h"
-#include "../table/StatusText.h"
-#include "../toolkit/Button.h"
-#include "../toolkit/Form.h"
-#include "../toolkit/Timer.h"
 #include "DealFileFormat.h"
+#include "play/Placing.h"
+#include "table/Game.h"
+#include "table/StatusText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,56 +32,36 @@ std::optional<DealFileContents> ReadDealFile() {
 // Takes every card off the table and stops whatever runs, so the restored deal finds
 // empty piles: no pile overfills and no card lies on two piles.
 void ClearTable(Game& game) {
-    game.form.Trozd->SetEnabled(false);
-    game.form.Timer->SetEnabled(false);
-    for (TStolik* pile : game.Piles) {
-        pile->Count = 0;
-        pile->Slot = {};
+    game.model.Clear();
+    for (TStolik* pile : game.Piles)
         pile->SetNormalLook();
-    }
-    for (TKarta* card : game.Deck) {
-        card->PileNo = 0;
-        card->Movable = false;
-    }
-    game.DragCard = nullptr;
-    game.SourcePile = 0;
-    game.CompletedSets = 0;
-    game.MoveCount = 0;
-    game.deal.DealIndex = 0;
 }
 
-int DeckIndexOf(Game& game, int cardNumber) {
-    for (int i = 1; i <= CardCount; ++i)
-        if (game.Deck[i]->Tag == cardNumber)
-            return i;
-    return 0;
-}
-
-void LayOut(Game& game, const std::array<std::uint8_t, 52>& cards) {
+void LayOut(Game& game, const std::array<std::uint8_t, CardCount>& cards) {
     ClearTable(game);
-    game.InputEnabled = true;
-    for (int n = 52; n >= 1; --n) {
-        const int i = DeckIndexOf(game, cards[static_cast<std::size_t>(52 - n)]);
-        std::swap(game.Deck[i], game.Deck[n]);
-        game.Deck[n]->NaStol((n - 1) / 4 + 1);
-        game.Deck[n]->Repaint();
+    game.model.phase = model::Phase::Playing;
+    game.PhaseMayHaveChanged();
+    for (int n = CardCount; n >= 1; --n) {
+        model::Table& table = game.model;
+        const int i = table.DeckIndexOf(cards[static_cast<std::size_t>(CardCount - n)]);
+        std::swap(table.Deck[i], table.Deck[n]);
+        play::PlaceCard(game, game.DeckCard(n), (n - 1) / model::PileCapacity + 1);
+        game.DeckCard(n).Repaint();
     }
     // The placements came from no pile: nothing of them can be taken back.
-    game.MoveCount = 0;
+    game.model.history.MoveCount = 0;
     game.ShowStatus(DealText);
-    if (game.InputEnabled) // a deal of thirteen complete sets is won at once
-        game.form.Button3->setEnabled(true);
 }
 
 } // namespace
 
 void SaveDeal(Game& game) {
     DealFileContents contents;
-    contents.colour = game.form.Form->Color();
-    if (game.InputEnabled) {
-        std::array<std::uint8_t, 52> cards{};
-        for (int i = 52; i >= 1; --i)
-            cards[static_cast<std::size_t>(52 - i)] = static_cast<std::uint8_t>(game.Deck[i]->Tag);
+    contents.colour = game.TableColour();
+    if (game.InputEnabled()) {
+        std::array<std::uint8_t, CardCount> cards{};
+        for (int i = CardCount; i >= 1; --i)
+            cards[static_cast<std::size_t>(CardCount - i)] = game.model.Deck[i];
         contents.cards = cards;
     }
     QSaveFile file(QString::fromLatin1(DealFileName));
@@ -97,7 +75,7 @@ void RestoreDeal(Game& game) {
     const std::optional<DealFileContents> contents = ReadDealFile();
     if (!contents)
         return;
-    game.form.Form->SetColor(contents->colour);
+    game.SetTableColour(contents->colour);
     if (contents->cards)
         LayOut(game, *contents->cards);
 }

@@ -8,13 +8,13 @@ namespace {
 
 constexpr int ColourSize = 4;
 constexpr int CardsOffset = ColourSize + 1;
-constexpr int DealSize = CardsOffset + 52;
+constexpr int DealSize = CardsOffset + model::CardCount;
 
-toolkit::TColor ReadColour(const QByteArray& bytes) {
+std::int32_t ReadColour(const QByteArray& bytes) {
     std::uint32_t value = 0;
     for (int i = ColourSize - 1; i >= 0; --i)
         value = (value << 8) | static_cast<std::uint8_t>(bytes[i]);
-    return static_cast<toolkit::TColor>(value);
+    return static_cast<std::int32_t>(value);
 }
 
 ParseResult Rejected(const QString& why) {
@@ -46,11 +46,11 @@ ParseResult ParseDealFile(const QByteArray& bytes) {
         return {contents, {}};
     if (bytes.size() < DealSize)
         return Rejected(QStringLiteral("the deal in the file is cut short"));
-    std::array<std::uint8_t, 52> cards{};
+    std::array<std::uint8_t, model::CardCount> cards{};
     std::bitset<53> seen;
-    for (int i = 0; i < 52; ++i) {
+    for (int i = 0; i < model::CardCount; ++i) {
         const auto number = static_cast<std::uint8_t>(bytes[CardsOffset + i]);
-        if (number < 1 || number > 52)
+        if (number < 1 || number > model::CardCount)
             return Rejected(QStringLiteral("byte %1 is not a card number").arg(CardsOffset + i));
         if (seen.test(number))
             return Rejected(QStringLiteral("card %1 is given twice").arg(number));

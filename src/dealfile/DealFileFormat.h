@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../toolkit/Colour.h"
+#include "model/Card.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,8 +16,8 @@ inline constexpr std::uint8_t EndMark = 0xFF;
 // What "konfig.cfg" holds: the table colour and, when a game was in play, the card
 // numbers of Deck[52] down to Deck[1].
 struct DealFileContents {
-    toolkit::TColor colour = 0;
-    std::optional<std::array<std::uint8_t, 52>> cards;
+    std::int32_t colour = 0; // the table colour, 0x00BBGGRR
+    std::optional<std::array<std::uint8_t, model::CardCount>> cards;
 };
 
 // The file's bytes: the colour (4 bytes, little-endian), then either the end mark alone

@@ -1,84 +1,65 @@
 #include "Deal.h"
 
-#include "../table/Game.h"
-#include "../table/StatusText.h"
-#include "../toolkit/Button.h"
-#include "../toolkit/Timer.h"
 #include "Shuffle.h"
+#include "model/Dealing.h"
+#include "table/Game.h"
+#include "table/Motion.h"
+#include "table/StatusText.h"
 
 namespace dealing {
 
 namespace {
 
-void ClearPile(TStolik& pile) {
-    pile.Count = 0;
-    pile.SetNormalLook();
-    pile.Slot = {};
-}
+constexpr int GlideTicks = 10;
 
-void SetUpCard(Game& game, TKarta& card, int p, int k) {
+void SetUpCard(Game& game, TKarta& card, int n) {
     DealState& deal = game.deal;
     deal.DealStart = card.pos();
-    deal.DealTarget = game.Piles[p]->FanPoint(k);
-    deal.DealSteps = 10;
+    deal.DealTarget = game.Piles[model::DealPile(n)]->FanPoint(model::DealSlot(n));
+    deal.DealSteps = GlideTicks;
     card.BringToFront();
 }
 
 void GlideStep(Game& game, TKarta& card) {
     const DealState& deal = game.deal;
-    const QPoint span = deal.DealTarget - deal.DealStart;
-    card.SetPosition({span.x() * deal.DealStep / deal.DealSteps + deal.DealStart.x(),
-                      span.y() * deal.DealStep / deal.DealSteps + deal.DealStart.y()});
+    card.SetPosition(StepPoint(deal.DealStart, deal.DealTarget, deal.DealStep, deal.DealSteps));
     card.Repaint();
 }
 
-void LandCard(Game& game, TKarta& card, int p, int k) {
-    TStolik& pile = *game.Piles[p];
+void LandCard(Game& game) {
     game.deal.DealStep = -1;
-    pile.Slot[k] = &card;
-    card.Movable = k == 3;
-    card.PileNo = static_cast<std::uint8_t>(p);
-    // From its first landing on, a pile reads full; nothing looks before the deal ends.
-    pile.Count = 4;
-    pile.SetNormalLook();
-    if (--game.deal.DealIndex == 0) {
-        game.form.Trozd->SetEnabled(false);
-        game.InputEnabled = true;
-    }
+    const model::DealtCard dealt = model::LandDealtCard(game.model);
+    game.Piles[dealt.pile]->SetNormalLook();
+    if (dealt.last)
+        game.PhaseMayHaveChanged();
 }
 
 } // namespace
 
-void RozdajClick(Game& game) {
-    game.InputEnabled = false;
+void StartNewGame(Game& game) {
+    model::BeginShuffle(game.model);
+    game.PhaseMayHaveChanged();
     Shuffle(game);
-    game.CompletedSets = 0;
-    game.MoveCount = 0;
-    game.form.Button3->setEnabled(true);
-    game.form.Timer->SetEnabled(false);
-    game.deal.DealIndex = 52;
+    model::StartDeal(game.model);
     game.deal.DealStep = 0;
-    game.form.Trozd->SetEnabled(true);
-    ClearPile(*game.Piles[14]);
-    ClearPile(*game.Piles[15]);
-    game.MoveCount = 0;
+    game.PhaseMayHaveChanged();
+    for (int p = model::DealtPiles + 1; p <= PileCount; ++p)
+        game.Piles[p]->SetNormalLook();
     game.ShowStatus(DealText);
 }
 
-void TrozdTimer(Game& game) {
-    DealState& deal = game.deal;
-    if (deal.DealIndex < 1)
+void AdvanceDeal(Game& game) {
+    const int n = game.model.DealIndex;
+    if (n < 1)
         return;
-    const int n = deal.DealIndex;
-    const int p = DealPile(n);
-    const int k = DealSlot(n);
-    TKarta& card = *game.Deck[n];
+    TKarta& card = game.DeckCard(n);
+    DealState& deal = game.deal;
     if (deal.DealStep == 0)
-        SetUpCard(game, card, p, k);
+        SetUpCard(game, card, n);
     else if (deal.DealStep <= deal.DealSteps)
         GlideStep(game, card);
     else
-        LandCard(game, card, p, k);
+        LandCard(game);
     ++deal.DealStep;
 }
 

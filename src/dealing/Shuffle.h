@@ -5,7 +5,7 @@ class Game;
 namespace dealing {
 
 // Shuffles Deck and lines the cards up in the bottom row in their new order, one card
-// every 20 milliseconds. Leaves every card locked and every pile counted empty.
+// every 20 milliseconds. Leaves every card locked.
 void Shuffle(Game& game);
 
 } // namespace dealing

@@ -1,8 +1,10 @@
 #include "Dragging.h"
 
-#include "../table/Game.h"
-#include "../toolkit/Services.h"
+#include "Pickup.h"
+#include "Placing.h"
 #include "Rules.h"
+#include "table/Game.h"
+#include "toolkit/Services.h"
 
 namespace play {
 
@@ -15,41 +17,42 @@ int DropTarget(Game& game, const TKarta& card) {
         if (CentreOver(pile, centre) && MayPlace(pile, card))
             return p;
     }
-    return game.SourcePile;
+    return game.model.SourcePile;
 }
 
 } // namespace
 
 void DropHeldCard(Game& game) {
-    if (!game.Dragging())
+    if (!game.model.Dragging())
         return;
-    TKarta* card = game.DragCard;
-    card->NaStol(DropTarget(game, *card));
+    TKarta& card = *game.DragCard();
+    PlaceCard(game, card, DropTarget(game, card));
     // The drag is over: a later release must find nothing to drop.
-    game.DragCard = nullptr;
+    game.model.DragCard = 0;
 }
 
-void KartaMouseDown(Game& game, toolkit::TControl* sender, toolkit::MouseButton button) {
+void PressCard(Game& game, toolkit::TControl* sender, toolkit::MouseButton button) {
     auto* card = dynamic_cast<TKarta*>(sender);
-    if (!game.InputEnabled || button != toolkit::MouseButton::Left || !card)
+    if (!game.InputEnabled() || button != toolkit::MouseButton::Left || !card)
         return;
     DropHeldCard(game); // a press never leaves an earlier card hanging
-    if (card->Movable && card->PileNo != 0)
-        card->ZeStolu(card->PileNo);
+    if (card->Movable() && card->PileNo() != 0)
+        TakeTopCard(game, card->PileNo());
     else
-        game.DragCard = nullptr;
+        game.model.DragCard = 0;
 }
 
-void KartaMouseMove(Game& game, toolkit::TShiftState shift) {
-    if (!game.InputEnabled || !game.Dragging() || !(shift & toolkit::ssLeft))
+void DragHeldCard(Game& game, toolkit::TShiftState shift) {
+    if (!game.InputEnabled() || !game.model.Dragging() || !(shift & toolkit::ssLeft))
         return;
     game.CurCursor = game.services.CursorPos();
     const QPoint shiftBy = game.CurCursor - game.LastCursor;
-    game.DragCard->SetPosition(game.DragCard->pos() + shiftBy);
+    TKarta& card = *game.DragCard();
+    card.SetPosition(card.pos() + shiftBy);
     game.LastCursor = game.CurCursor;
 }
 
-void KartaMouseUp(Game& game, toolkit::MouseButton button) {
+void ReleaseCard(Game& game, toolkit::MouseButton button) {
     if (button == toolkit::MouseButton::Left)
         DropHeldCard(game);
 }

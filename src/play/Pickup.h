@@ -4,8 +4,8 @@ class Game;
 
 namespace play {
 
-// Takes the top card off pile `pile` and makes it the dragged card (the card's ZeStolu).
-// A pile number outside 1..15 or an empty pile leaves everything as it was.
+// Takes the top card of pile `pile` off it and makes it the held card, raised above the
+// rest; the pointer's position is noted for the drag. Nothing happens for an empty pile.
 void TakeTopCard(Game& game, int pile);
 
 } // namespace play

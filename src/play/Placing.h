@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QPoint>
+
 class Game;
 class TKarta;
+namespace model {
+struct Placement;
+}
 
 namespace play {
 
-// Puts `card`, which lies on no pile, on pile `target` (the card's NaStol): records the
-// move, glides the card to its place, completes a set of four and ends a won game.
+// Puts the card on pile `target` (a full target sends it back to the pile it came from):
+// records and shows the move, glides the card to its place, marks a completed set and,
+// at the thirteenth, ends the game.
 void PlaceCard(Game& game, TKarta& card, int target);
+
+// Shows a placement the model has made: the move in the label, the glide from `start`,
+// the pile's new look and the end of a won game.
+void ShowPlacement(Game& game, TKarta& card, QPoint start, const model::Placement& placed);
 
 } // namespace play

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "../table/Karta.h"
-#include "../table/Stolik.h"
 #include "model/Rules.h"
+#include "table/Karta.h"
+#include "table/Stolik.h"
 
 #include <QPoint>
-#include <array>
 
 namespace play {
 
-using model::IsCompletedSet;
-using model::MayPlace;
-
+// May the held card go on this pile, by the game's rules.
 inline bool MayPlace(const TStolik& pile, const TKarta& card) {
     const TKarta* top = pile.TopCard();
-    return MayPlace(pile.Count, top ? top->Rank : 0, card.Rank);
+    return model::MayPlace(pile.Count(), top ? top->Rank() : 0, card.Rank());
 }
 
 // A drop counts for a pile only when the card's centre lies strictly inside it: a centre
@@ -27,7 +24,5 @@ constexpr bool StrictlyInside(int left, int top, int width, int height, QPoint p
 inline bool CentreOver(const TStolik& pile, QPoint centre) {
     return StrictlyInside(pile.Left(), pile.Top(), pile.Width(), pile.Height(), centre);
 }
-
-bool IsCompletedSet(const TStolik& pile);
 
 } // namespace play

@@ -1,55 +1,43 @@
 #include "Undo.h"
 
-#include "../table/Game.h"
-#include "../table/StatusText.h"
 #include "Dragging.h"
+#include "Placing.h"
+#include "model/Play.h"
+#include "table/Game.h"
+#include "table/StatusText.h"
 
 namespace play {
 
 namespace {
 
-bool IsPile(int p) {
-    return p >= 1 && p <= PileCount;
+void ShowLastMove(Game& game) {
+    const model::TMoveRecord* last = game.model.history.Last();
+    if (!last) {
+        game.ShowStatus(DealText);
+        return;
+    }
+    game.ShowStatus(MoveText(game.MoveCount(), last->Rank, last->From, last->To));
 }
 
-void ReopenIfCompleted(Game& game, TStolik& pile) {
-    if (pile.BrushColor() != toolkit::clBlue)
-        return;
-    --game.CompletedSets;
+void ShowReopened(TStolik& pile) {
     pile.SetNormalLook();
     pile.SendToBack();
     pile.Repaint();
 }
 
-void ShowLastMove(Game& game) {
-    if (game.MoveCount <= 0) {
-        game.ShowStatus(DealText);
-        return;
-    }
-    const TMoveRecord& last = game.Moves[game.MoveCount];
-    game.ShowStatus(MoveText(game.MoveCount, last.Rank, last.From, last.To));
-}
-
 } // namespace
 
-void Button3Click(Game& game) {
+void UndoLastMove(Game& game) {
     DropHeldCard(game);
     // The dropped card may have completed the last set: a won game takes nothing back.
-    if (!game.InputEnabled || game.MoveCount <= 0)
+    const std::optional<model::Undone> undone = model::UndoLast(game.model);
+    if (!undone)
         return;
-    const TMoveRecord last = game.Moves[game.MoveCount];
-    if (!IsPile(last.From) || !IsPile(last.To) || game.Piles[last.To]->Count == 0)
-        return;
-    game.Piles[last.To]->TopCard()->ZeStolu(last.To);
-    // The undone move gives its place in the history to the return, which is dropped too
-    // once the card is back: so a full history never needs room for one more record.
-    --game.MoveCount;
-    game.DragCard->NaStol(last.From);
-    ReopenIfCompleted(game, *game.Piles[last.To]);
-    --game.MoveCount;
-    if (game.MoveCount < 0)
-        game.MoveCount = 0;
-    game.DragCard = nullptr;
+    TKarta& card = game.Card(undone->card);
+    card.BringToFront(); // taken off its pile
+    ShowPlacement(game, card, card.pos(), undone->placement);
+    if (undone->reopened)
+        ShowReopened(*game.Piles[undone->move.To]);
     ShowLastMove(game);
 }
 

@@ -1,21 +1,10 @@
 #include "Game.h"
 
-#include "../toolkit/Label.h"
+Game::Game(toolkit::Services& services, GameEvents& events) : services(services), events_(events) {}
 
-bool Game::Dragging() const {
-    return DragCard && DragCard->Movable && DragCard->PileNo == 0;
-}
-
-void Game::RecordMove(const TMoveRecord& move) {
-    if (MoveCount >= MoveLimit) {
-        for (int i = 1; i < MoveLimit; ++i)
-            Moves[i] = Moves[i + 1];
-        MoveCount = MoveLimit - 1;
-    }
-    ++MoveCount;
-    Moves[MoveCount] = move;
-}
-
-void Game::ShowStatus(const QString& text) {
-    form.Label1->SetCaption(text);
+void Game::PhaseMayHaveChanged() {
+    if (model.phase == shownPhase_)
+        return;
+    shownPhase_ = model.phase;
+    events_.PhaseChanged(shownPhase_);
 }

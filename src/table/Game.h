@@ -1,78 +1,67 @@
 #pragma once
 
+#include "GameEvents.h"
 #include "Karta.h"
-#include "MoveRecord.h"
-#include "OneBased.h"
 #include "Stolik.h"
+#include "model/OneBased.h"
+#include "model/Table.h"
 
 #include <QPoint>
 #include <cstdint>
 
 namespace toolkit {
 class Services;
-class TButton;
-class TForm;
-class TLabel;
-class TTimer;
-} // namespace toolkit
+}
 
-// The parts of the main window the game itself reads and writes.
-struct FormParts {
-    toolkit::TForm* Form = nullptr;
-    toolkit::TLabel* Label1 = nullptr;   // status label
-    toolkit::TButton* Button3 = nullptr; // "Cofnij"
-    toolkit::TTimer* Timer = nullptr;    // win celebration
-    toolkit::TTimer* Trozd = nullptr;    // deal
-};
-
-// Progress of the animated deal.
+// Progress of the animated deal: the current card's tick and its glide.
 struct DealState {
-    std::int32_t DealIndex = 0; // Deck index of the card being dealt, 52 down to 1
-    std::int32_t DealStep = 0;  // 0 set-up, 1..DealSteps glide, DealSteps + 1 landing
+    std::int32_t DealStep = 0; // 0 set-up, 1..DealSteps glide, DealSteps + 1 landing
     std::int32_t DealSteps = 0;
     QPoint DealStart;
     QPoint DealTarget;
 };
 
-// Progress of the card being thrown in the win celebration.
+// Progress of the win celebration: the card being thrown home and its flight.
 struct CelebrationState {
-    std::int32_t CelebFrames = 0;
+    std::int32_t CelebCard = 0;    // Deck index of the card in flight
+    std::int32_t CelebFrame = 0;   // frame of its flight, 0 = about to start a new one
+    std::int32_t FlightLength = 0; // frames of the whole flight, at least 1
     QPoint CelebStart;
     QPoint CelebTarget;
 };
 
-inline constexpr int MoveLimit = 200;
-
-// Everything a game is: the cards and piles, the dragged card, the history and the
-// counters, owned by the main window and shared by dealing, play, undo, the celebration
-// and the deal file.
+// A game on the screen: the model of the game, the card and pile controls that show it,
+// the state of the running animations, and the window's side of things (events).
 class Game {
 public:
-    Game(toolkit::Services& services, FormParts form) : services(services), form(form) {}
+    Game(toolkit::Services& services, GameEvents& events);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    OneBased<TKarta*, 52> Deck;
-    OneBased<TStolik*, 15> Piles;
-    TKarta* DragCard = nullptr;
-    std::uint8_t SourcePile = 0;
-    std::uint8_t CompletedSets = 0;
-    bool InputEnabled = false;
-    OneBased<TMoveRecord, MoveLimit> Moves;
-    std::int32_t MoveCount = 0;
-    std::int32_t CelebCard = 0;
-    std::int32_t CelebFrame = 0;
+    model::Table model;
+    model::OneBased<TKarta*, model::CardCount> Cards; // by card number
+    model::OneBased<TStolik*, model::PileCount> Piles;
+    DealState deal;
+    CelebrationState celebration;
     QPoint LastCursor; // pointer at the previous drag step
     QPoint CurCursor;  // pointer at the current drag step
 
-    DealState deal;
-    CelebrationState celebration;
-
     toolkit::Services& services;
-    FormParts form;
 
-    // A card is held by the player: taken off its pile and not yet dropped.
-    bool Dragging() const;
-    // Appends a move to the history; when the history is full its oldest move gives way,
-    // so the last MoveLimit moves can always be taken back.
-    void RecordMove(const TMoveRecord& move);
-    void ShowStatus(const QString& text);
+    TKarta& Card(int number) { return *Cards[number]; }
+    TKarta& DeckCard(int i) { return *Cards[model.Deck[i]]; }
+    TKarta* DragCard() const { return model.DragCard ? Cards[model.DragCard] : nullptr; }
+    int MoveCount() const { return model.history.MoveCount; }
+    int CompletedSets() const { return model.CompletedSets; }
+    bool InputEnabled() const { return model.InputEnabled(); }
+
+    void ShowStatus(const QString& text) { events_.ShowStatus(text); }
+    toolkit::TColor TableColour() const { return events_.TableColour(); }
+    void SetTableColour(toolkit::TColor colour) { events_.SetTableColour(colour); }
+    // Tells the window when the model has moved to another phase.
+    void PhaseMayHaveChanged();
+
+private:
+    GameEvents& events_;
+    model::Phase shownPhase_ = model::Phase::BeforeFirstDeal;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "model/Card.h"
+
 #include <QPoint>
+
+using model::CardCount;
+using model::PileCount;
 
 // Where things lie on the table, in client coordinates.
 
@@ -8,8 +13,6 @@ inline constexpr int CardWidth = 100;
 inline constexpr int CardHeight = 136;
 inline constexpr int PileWidth = 180;
 inline constexpr int PileHeight = 156;
-inline constexpr int CardCount = 52;
-inline constexpr int PileCount = 15;
 
 // The place of Deck[i] in the bottom row: each card 17 pixels right of the one before.
 constexpr QPoint HomePoint(int i) {

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "../toolkit/Image.h"
+#include "model/Table.h"
+#include "toolkit/Image.h"
 
-#include <cstdint>
-
-class Game;
-
-// A playing card on the table: a picture control that knows its suit, rank, the pile it
-// was last put on and whether the player may pick it up. Its card number is in Tag.
+// A playing card on the table: the picture control that shows card `Number()` of the
+// model where the game puts it. What the card is and where it belongs are read from the
+// model; only its position and place in the z-order are the control's own.
 class TKarta : public toolkit::TImage {
 public:
-    TKarta(Game& game, QWidget* parent);
+    TKarta(const model::Table& table, int number, QWidget* parent);
 
-    std::uint8_t Suit = 0;   // 1 clubs, 2 diamonds, 3 hearts, 4 spades
-    std::uint8_t Rank = 0;   // 1 ace .. 13 king
-    std::uint8_t PileNo = 0; // 0 before the first deal and while dragged
-    bool Movable = false;
-
-    // Puts this card on pile `target` with its move record and glide.
-    void NaStol(int target);
-    // Takes the top card of pile `pile` off it and makes it the dragged card.
-    void ZeStolu(int pile);
+    int Number() const { return number_; }
+    int Suit() const { return model::Card::FromNumber(number_).suit; }
+    int Rank() const { return model::Card::FromNumber(number_).rank; }
+    int PileNo() const { return table_.Cards[number_].PileNo; }
+    bool Movable() const { return table_.Cards[number_].Movable; }
 
 private:
-    Game& game_;
+    const model::Table& table_;
+    int number_;
 };

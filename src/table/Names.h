@@ -8,10 +8,5 @@ inline constexpr char SuitLetters[5] = {'\0', 't', 'c', 'k', 'p'};
 // Rank names, 1 = ace .. 13 = king, as the status label shows them.
 extern const char* const RankNames[14];
 
-// Card number 1..52 of a card: its identity in the deal file.
-constexpr int CardNumber(int suit, int rank) {
-    return (suit - 1) * 13 + rank;
-}
-
 // Name of the card's picture among the program's resources, e.g. "t01" or "p13".
 QString PictureName(int suit, int rank);

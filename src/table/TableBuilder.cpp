@@ -1,21 +1,15 @@
 #include "TableBuilder.h"
 
-#include "../toolkit/BitmapResource.h"
 #include "Game.h"
 #include "Names.h"
+#include "toolkit/BitmapResource.h"
 
 namespace {
 
 TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& handlers) {
-    const int suit = (i - 1) / 13 + 1;
-    const int rank = (i - 1) % 13 + 1;
-    auto* card = new TKarta(game, client);
-    card->Tag = i;
-    card->Suit = static_cast<std::uint8_t>(suit);
-    card->Rank = static_cast<std::uint8_t>(rank);
-    card->PileNo = 0;
-    const toolkit::BitmapResource bitmap =
-        toolkit::LoadBitmapResource(PictureName(suit, rank), QSize(CardWidth, CardHeight));
+    auto* card = new TKarta(game.model, i, client);
+    const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(
+        PictureName(card->Suit(), card->Rank()), QSize(CardWidth, CardHeight));
     card->SetPicture(bitmap.picture, bitmap.doubleSize);
     card->SetBounds(HomePoint(i).x(), HomePoint(i).y(), CardWidth, CardHeight);
     card->OnMouseDown = handlers.down;
@@ -25,13 +19,12 @@ TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& ha
     return card;
 }
 
-TStolik* MakePile(QWidget* client, int p) {
-    auto* pile = new TStolik(client);
+TStolik* MakePile(Game& game, QWidget* client, int p) {
+    auto* pile = new TStolik(game.model, game.Cards, p, client);
     const QPoint origin = PileOrigin(p);
     pile->SetBounds(origin.x(), origin.y(), PileWidth, PileHeight);
     pile->SetPenColor(toolkit::clWhite);
     pile->SetBrushStyle(toolkit::BrushStyle::DiagCross);
-    pile->Count = 0;
     pile->show();
     return pile;
 }
@@ -39,10 +32,9 @@ TStolik* MakePile(QWidget* client, int p) {
 } // namespace
 
 void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers) {
-    game.CelebCard = 1;
-    game.InputEnabled = false;
+    game.celebration.CelebCard = 1;
     for (int i = 1; i <= CardCount; ++i)
-        game.Deck[i] = MakeCard(game, client, i, handlers);
+        game.Cards[i] = MakeCard(game, client, i, handlers);
     for (int p = 1; p <= PileCount; ++p)
-        game.Piles[p] = MakePile(client, p);
+        game.Piles[p] = MakePile(game, client, p);
 }

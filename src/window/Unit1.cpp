@@ -1,16 +1,16 @@
 #include "Unit1.h"
 
-#include "../celebration/Celebration.h"
-#include "../dealfile/DealFile.h"
-#include "../dealing/Deal.h"
-#include "../dealing/Shuffle.h"
-#include "../play/Dragging.h"
-#include "../play/Undo.h"
-#include "../table/StatusText.h"
-#include "../table/TableBuilder.h"
 #include "AppTitle.h"
 #include "HelpText.h"
 #include "Shortcuts.h"
+#include "celebration/Celebration.h"
+#include "dealfile/DealFile.h"
+#include "dealing/Deal.h"
+#include "dealing/Shuffle.h"
+#include "play/Dragging.h"
+#include "play/Undo.h"
+#include "table/StatusText.h"
+#include "table/TableBuilder.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -42,8 +42,7 @@ QFont Font(const QStringList& families, int pixelSize, bool bold) {
 } // namespace
 
 TForm1::TForm1(toolkit::Services& services)
-    : Timer(services, 6), Trozd(services, 1),
-      game_(services, FormParts{this, nullptr, nullptr, &Timer, &Trozd}) {
+    : Timer(services, 6), Trozd(services, 1), game_(services, *this) {
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
@@ -52,8 +51,6 @@ TForm1::TForm1(toolkit::Services& services)
     SetClientSize(995, 712);
     CreateToolBar();
     CreateTimers();
-    game_.form.Label1 = Label1;
-    game_.form.Button3 = Button3;
     ConnectCommands();
     InstallShortcuts(*this);
     FormCreate();
@@ -129,12 +126,12 @@ void TForm1::EndDrag() {
 
 void TForm1::RozdajClick() {
     EndDrag();
-    dealing::RozdajClick(game_);
+    dealing::StartNewGame(game_);
 }
 
 void TForm1::Button3Click() {
     EndDrag();
-    play::Button3Click(game_);
+    play::UndoLastMove(game_);
 }
 
 void TForm1::Button1Click() {
@@ -172,13 +169,14 @@ void TForm1::ZapiszClick() {
 }
 
 void TForm1::Button2Click() {
-    celebration::Button2Click(game_);
+    celebration::GreyAllPiles(game_);
+    Timer.SetEnabled(true);
 }
 void TForm1::TimerTimer() {
-    celebration::TimerTimer(game_);
+    celebration::AdvanceCelebration(game_);
 }
 void TForm1::TrozdTimer() {
-    dealing::TrozdTimer(game_);
+    dealing::AdvanceDeal(game_);
 }
 void TForm1::Shuffle() {
     dealing::Shuffle(game_);
@@ -192,15 +190,35 @@ void TForm1::RestoreDeal() {
 
 void TForm1::KartaMouseDown(toolkit::TControl* sender, toolkit::MouseButton button,
                             toolkit::TShiftState /*shift*/, int /*x*/, int /*y*/) {
-    play::KartaMouseDown(game_, sender, button);
+    play::PressCard(game_, sender, button);
 }
 
 void TForm1::KartaMouseMove(toolkit::TControl* /*sender*/, toolkit::TShiftState shift, int /*x*/,
                             int /*y*/) {
-    play::KartaMouseMove(game_, shift);
+    play::DragHeldCard(game_, shift);
 }
 
 void TForm1::KartaMouseUp(toolkit::TControl* /*sender*/, toolkit::MouseButton button,
                           toolkit::TShiftState /*shift*/, int /*x*/, int /*y*/) {
-    play::KartaMouseUp(game_, button);
+    play::ReleaseCard(game_, button);
+}
+
+void TForm1::ShowStatus(const QString& text) {
+    Label1->SetCaption(text);
+}
+
+// The deal timer runs while the cards fly to their piles, the celebration timer from the
+// win to the next deal; a won game has nothing to take back.
+void TForm1::PhaseChanged(model::Phase phase) {
+    Trozd.SetEnabled(phase == model::Phase::Dealing);
+    Timer.SetEnabled(phase == model::Phase::Won);
+    Button3->setEnabled(phase != model::Phase::Won);
+}
+
+toolkit::TColor TForm1::TableColour() const {
+    return Color();
+}
+
+void TForm1::SetTableColour(toolkit::TColor colour) {
+    SetColor(colour);
 }

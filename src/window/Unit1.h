@@ -1,10 +1,11 @@
 #pragma once
 
-#include "../table/Game.h"
-#include "../toolkit/Button.h"
-#include "../toolkit/Form.h"
-#include "../toolkit/Label.h"
-#include "../toolkit/Timer.h"
+#include "table/Game.h"
+#include "table/GameEvents.h"
+#include "toolkit/Button.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Timer.h"
 
 class QColorDialog;
 
@@ -14,7 +15,7 @@ class Services;
 
 // The main window: the toolbar with the game's commands and the status label, the two
 // timers that drive the deal and the win celebration, and the table of cards and piles.
-class TForm1 : public toolkit::TForm {
+class TForm1 : public toolkit::TForm, private GameEvents {
 public:
     explicit TForm1(toolkit::Services& services);
     ~TForm1() override;
@@ -60,6 +61,11 @@ private:
     void ConnectCommands();
     // A command from the toolbar first drops a card the player still holds.
     void EndDrag();
+
+    void ShowStatus(const QString& text) override;
+    void PhaseChanged(model::Phase phase) override;
+    toolkit::TColor TableColour() const override;
+    void SetTableColour(toolkit::TColor colour) override;
 
     Game game_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it

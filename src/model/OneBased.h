@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QtGlobal>
 #include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+namespace model {
 
 // A fixed table indexed from 1 to N, as the game counts its cards, piles and moves.
 // An index outside the table stops the program at once instead of touching other memory.
@@ -15,13 +19,18 @@ public:
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
+    bool operator==(const OneBased&) const = default;
 
 private:
     static std::size_t Checked(int i) {
-        if (i < 1 || i > N)
-            qFatal("table index %d outside 1..%d", i, N);
+        if (i < 1 || i > N) {
+            std::fprintf(stderr, "table index %d outside 1..%d\n", i, N);
+            std::abort();
+        }
         return static_cast<std::size_t>(i - 1);
     }
 
     std::array<T, N> items_{};
 };
+
+} // namespace model

@@ -1,0 +1,44 @@
+#include "Dealing.h"
+
+namespace model {
+
+void BeginShuffle(Table& table) {
+    table.phase = Phase::Shuffling;
+}
+
+void ExchangeForShuffle(Table& table, int i, int j) {
+    table.DragCard = table.Deck[i];
+    table.Deck[i] = table.Deck[j];
+    table.Deck[j] = table.DragCard;
+    table.Cards[table.Deck[i]].Movable = false;
+}
+
+void StartDeal(Table& table) {
+    for (Pile& pile : table.Piles) {
+        pile.Count = 0;
+        pile.Completed = false;
+    }
+    table.Piles[DealtPiles + 1].Clear();
+    table.Piles[DealtPiles + 2].Clear();
+    table.CompletedSets = 0;
+    table.history.MoveCount = 0;
+    table.DealIndex = CardCount;
+    table.phase = Phase::Dealing;
+}
+
+DealtCard LandDealtCard(Table& table) {
+    const int n = table.DealIndex;
+    DealtCard dealt{table.Deck[n], DealPile(n), DealSlot(n), false};
+    Pile& pile = table.Piles[dealt.pile];
+    pile.Slot[dealt.slot] = static_cast<std::uint8_t>(dealt.card);
+    pile.Count = PileCapacity;
+    table.Cards[dealt.card] = {static_cast<std::uint8_t>(dealt.pile),
+                               dealt.slot == PileCapacity - 1};
+    if (--table.DealIndex == 0) {
+        table.phase = Phase::Playing;
+        dealt.last = true;
+    }
+    return dealt;
+}
+
+} // namespace model

@@ -1,0 +1,106 @@
+#include "Play.h"
+
+#include "Rules.h"
+
+namespace model {
+
+namespace {
+
+bool HasRoom(const Table& table, int pile) {
+    return IsPileNumber(pile) && !table.Piles[pile].IsFull();
+}
+
+void Land(Table& table, int card, int target) {
+    Pile& pile = table.Piles[target];
+    const int k = pile.Count;
+    pile.Slot[k] = static_cast<std::uint8_t>(card);
+    table.Cards[card] = {static_cast<std::uint8_t>(target), true};
+    if (k > 0)
+        table.Cards[pile.Slot[k - 1]].Movable = false;
+    pile.Count = static_cast<std::uint8_t>(k + 1);
+}
+
+bool CompleteIfSet(Table& table, Pile& pile) {
+    if (pile.Count != PileCapacity)
+        return false;
+    std::array<int, PileCapacity> ranks{};
+    for (int k = 0; k < PileCapacity; ++k)
+        ranks[k] = Table::RankOf(pile.Slot[k]);
+    if (!IsCompletedSet(pile.Count, ranks))
+        return false;
+    table.Cards[pile.Slot[PileCapacity - 1]].Movable = false;
+    pile.Completed = true;
+    ++table.CompletedSets;
+    return true;
+}
+
+} // namespace
+
+int ZeStolu(Table& table, int pile) {
+    if (!IsPileNumber(pile) || table.Piles[pile].Count == 0)
+        return 0;
+    Pile& source = table.Piles[pile];
+    --source.Count;
+    const int card = source.Slot[source.Count];
+    source.Slot[source.Count] = 0;
+    table.SourcePile = static_cast<std::uint8_t>(pile);
+    table.DragCard = static_cast<std::uint8_t>(card);
+    table.Cards[card].PileNo = 0;
+    if (source.Count > 0)
+        table.Cards[source.Slot[source.Count - 1]].Movable = true;
+    return card;
+}
+
+Placement NaStol(Table& table, int card, int target) {
+    const TMoveRecord move{table.SourcePile, target, Table::RankOf(card)};
+    if (!HasRoom(table, target))
+        target = table.SourcePile;
+    Placement placement;
+    if (!HasRoom(table, target)) {
+        table.Cards[card] = CardState{};
+        placement.sentHome = true;
+        return placement;
+    }
+    if (table.SourcePile != target) {
+        table.history.Record(move);
+        placement.recorded = true;
+        placement.move = move;
+        placement.moveNumber = table.history.MoveCount;
+    }
+    placement.pile = target;
+    placement.slot = table.Piles[target].Count;
+    Land(table, card, target);
+    placement.completed = CompleteIfSet(table, table.Piles[target]);
+    if (table.CompletedSets == RankCount) {
+        table.phase = Phase::Won;
+        placement.won = true;
+    }
+    return placement;
+}
+
+std::optional<Undone> UndoLast(Table& table) {
+    if (!table.InputEnabled() || !table.history.Last())
+        return std::nullopt;
+    const TMoveRecord last = *table.history.Last();
+    if (!IsPileNumber(last.From) || !IsPileNumber(last.To) || table.Piles[last.To].Count == 0)
+        return std::nullopt;
+    Undone undone{last, ZeStolu(table, last.To), {}, false};
+    // The undone move gives its place in the history to the return, which is dropped too
+    // once the card is back: so a full history never needs room for one more record.
+    --table.history.MoveCount;
+    undone.placement = NaStol(table, undone.card, last.From);
+    // A return that wins the game leaves every pile as the win left it.
+    Pile& to = table.Piles[last.To];
+    if (to.Completed && table.phase != Phase::Won) {
+        to.Completed = false;
+        --table.CompletedSets;
+        undone.reopened = true;
+    }
+    --table.history.MoveCount;
+    if (table.history.MoveCount < 0)
+        table.history.MoveCount = 0;
+    table.DragCard = 0;
+    return undone;
+}
+
+} // namespace model
