@@ -64,11 +64,11 @@ void BenchTable::QuickWin() {
         QuickScope quick(services);
         for (int p = 1; p <= 13; ++p) {
             game().Piles[p]->TopCard()->ZeStolu(p);
-            game().DragCard->NaStol(14);
+            game().DragCard()->NaStol(14);
             game().Piles[14]->TopCard()->ZeStolu(14);
             if (p == 13)
                 services.timersRun = true; // the winning move starts the celebration timer
-            game().DragCard->NaStol(p);
+            game().DragCard()->NaStol(p);
         }
     }
     Settle();

@@ -133,7 +133,7 @@ void MeasureGlide(int runs) {
         card->ZeStolu(1);
         card->SetPosition({880, 551});
         BenchTable::Settle(30);
-        const QPoint destination = game.Piles[1]->FanPoint(game.Piles[1]->Count);
+        const QPoint destination = game.Piles[1]->FanPoint(game.Piles[1]->Count());
         const QPoint span = destination - card->pos();
         const int steps = play::GlideSteps(span.x(), span.y());
         const auto start = Clock::now();

@@ -32,11 +32,11 @@ void DealTest::shuffleDrawsAndLinesUp() {
     QSet<int> seen;
     for (int i = 1; i <= 52; ++i) {
         QCOMPARE(table.deck(i).pos(), HomePoint(i));
-        QVERIFY(!table.deck(i).Movable);
-        seen.insert(table.deck(i).Tag);
+        QVERIFY(!table.deck(i).Movable());
+        seen.insert(table.deck(i).Number());
     }
     QCOMPARE(seen.size(), 52);
-    QCOMPARE(table.game().DragCard, &table.deck(52));
+    QCOMPARE(table.game().DragCard(), &table.deck(52));
 }
 
 void DealTest::shuffleExchangesAsDrawn() {
@@ -48,7 +48,7 @@ void DealTest::shuffleExchangesAsDrawn() {
     table.form->Shuffle();
     QList<int> order;
     for (int i = 1; i <= 52; ++i)
-        order << table.deck(i).Tag;
+        order << table.deck(i).Number();
     QList<int> expected{52, 3, 2};
     for (int number = 4; number <= 51; ++number)
         expected << number;
@@ -60,25 +60,25 @@ void DealTest::dealInCardNumberOrder() {
     TestTable table;
     table.DealInOrder();
     Game& game = table.game();
-    const auto pictureOf = [&](int p, int k) { return game.Piles[p]->Slot[k]->Tag; };
+    const auto pictureOf = [&](int p, int k) { return game.Piles[p]->Slot(k)->Number(); };
     QCOMPARE(pictureOf(1, 0), 52); // "p13"
     QCOMPARE(pictureOf(1, 3), 49); // "p10"
-    QVERIFY(game.Piles[1]->Slot[3]->Movable);
+    QVERIFY(game.Piles[1]->Slot(3)->Movable());
     QCOMPARE(pictureOf(13, 0), 4); // "t04"
     QCOMPARE(pictureOf(13, 3), 1); // ace of clubs on top
-    QVERIFY(game.Piles[13]->Slot[3]->Movable);
+    QVERIFY(game.Piles[13]->Slot(3)->Movable());
     for (int p = 1; p <= 13; ++p) {
-        QCOMPARE(game.Piles[p]->Count, 4);
+        QCOMPARE(game.Piles[p]->Count(), 4);
         for (int k = 0; k < 4; ++k) {
-            TKarta& card = *game.Piles[p]->Slot[k];
-            QCOMPARE(card.PileNo, p);
+            TKarta& card = *game.Piles[p]->Slot(k);
+            QCOMPARE(card.PileNo(), p);
             QCOMPARE(card.pos(), game.Piles[p]->FanPoint(k));
-            QCOMPARE(card.Movable, k == 3);
+            QCOMPARE(card.Movable(), k == 3);
         }
     }
-    QCOMPARE(game.Piles[14]->Count, 0);
-    QCOMPARE(game.Piles[15]->Count, 0);
-    QVERIFY(game.InputEnabled);
+    QCOMPARE(game.Piles[14]->Count(), 0);
+    QCOMPARE(game.Piles[15]->Count(), 0);
+    QVERIFY(game.InputEnabled());
     QVERIFY(!table.form->Trozd.Enabled());
     QCOMPARE(table.form->Label1->text(), DealText);
 }
@@ -103,33 +103,33 @@ void DealTest::eachCardTakesTwelveTicks() {
         table.form->Trozd.Fire();
         ++ticks;
         if (ticks == 12) {
-            QCOMPARE(table.game().deal.DealIndex, 51);
-            QCOMPARE(table.pile(1).Slot[0], &table.deck(52));
-            QCOMPARE(table.pile(1).Count, 4); // reads full from its first landing on
+            QCOMPARE(table.game().model.DealIndex, 51);
+            QCOMPARE(table.pile(1).Slot(0), &table.deck(52));
+            QCOMPARE(table.pile(1).Count(), 4); // reads full from its first landing on
         }
     }
     QCOMPARE(ticks, 624);
-    QCOMPARE(table.game().CompletedSets, 0); // dealt sets are not counted
+    QCOMPARE(table.game().CompletedSets(), 0); // dealt sets are not counted
 }
 
 void DealTest::mouseAndUndoDoNothingDuringTheDeal() {
     TestTable table;
     table.DealInOrder();
     table.DragTop(13, 14);
-    QCOMPARE(table.game().MoveCount, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
     table.form->RozdajClick();
     for (int i = 0; i < 100; ++i)
         table.form->Trozd.Fire();
-    const QPoint before = table.pile(1).Slot[0]->pos();
-    table.Press(TestTable::GripOf(*table.pile(1).Slot[0]));
+    const QPoint before = table.pile(1).Slot(0)->pos();
+    table.Press(TestTable::GripOf(*table.pile(1).Slot(0)));
     table.MoveTo(QPoint(500, 300));
     table.Release(QPoint(500, 300));
-    QCOMPARE(table.pile(1).Slot[0]->pos(), before);
+    QCOMPARE(table.pile(1).Slot(0)->pos(), before);
     table.form->Button3->click();
-    QCOMPARE(table.game().MoveCount, 0);
+    QCOMPARE(table.game().MoveCount(), 0);
     QCOMPARE(table.form->Label1->text(), DealText);
     table.FinishDeal();
-    QVERIFY(table.game().InputEnabled);
+    QVERIFY(table.game().InputEnabled());
 }
 
 void DealTest::rozdajDuringTheDealStartsAgain() {
@@ -138,13 +138,13 @@ void DealTest::rozdajDuringTheDealStartsAgain() {
     for (int i = 0; i < 300; ++i)
         table.form->Trozd.Fire();
     table.form->RozdajClick();
-    QCOMPARE(table.game().deal.DealIndex, 52);
+    QCOMPARE(table.game().model.DealIndex, 52);
     for (int i = 1; i <= 52; ++i)
         QCOMPARE(table.deck(i).pos(), HomePoint(i));
     table.FinishDeal();
     for (int p = 1; p <= 13; ++p)
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(table.pile(p).Slot[k], &table.deck(52 - 4 * (p - 1) - k));
+            QCOMPARE(table.pile(p).Slot(k), &table.deck(52 - 4 * (p - 1) - k));
 }
 
 void DealTest::rozdajEndsTheCelebration() {

@@ -40,8 +40,8 @@ QByteArray DealInOrderFile(int mark = 0x00) {
 QList<int> Layout(TestTable& table) {
     QList<int> layout;
     for (int p = 1; p <= 15; ++p)
-        for (int k = 0; k < table.pile(p).Count; ++k)
-            layout << table.pile(p).Slot[k]->Tag;
+        for (int k = 0; k < table.pile(p).Count(); ++k)
+            layout << table.pile(p).Slot(k)->Number();
     return layout;
 }
 
@@ -115,7 +115,7 @@ void DealFileTest::restoreLaysTheDealOnMirroredPiles() {
         for (int p = 1; p <= 13; ++p) {
             QList<int> group;
             for (int k = 0; k < 4; ++k)
-                group << table.pile(p).Slot[k]->Tag;
+                group << table.pile(p).Slot(k)->Number();
             dealtGroups << group;
         }
         table.DragTop(1, 14); // moves since the deal do not change what is saved
@@ -124,21 +124,21 @@ void DealFileTest::restoreLaysTheDealOnMirroredPiles() {
     TestTable table;
     table.form->OdtworzClick();
     for (int p = 1; p <= 13; ++p) {
-        QCOMPARE(table.pile(14 - p).Count, 4);
+        QCOMPARE(table.pile(14 - p).Count(), 4);
         for (int k = 0; k < 4; ++k) {
-            TKarta& card = *table.pile(14 - p).Slot[k];
-            QCOMPARE(card.Tag, dealtGroups[p - 1][k]);
-            QCOMPARE(card.PileNo, 14 - p);
+            TKarta& card = *table.pile(14 - p).Slot(k);
+            QCOMPARE(card.Number(), dealtGroups[p - 1][k]);
+            QCOMPARE(card.PileNo(), 14 - p);
             QCOMPARE(card.pos(), table.pile(14 - p).FanPoint(k));
         }
     }
-    QVERIFY(table.game().InputEnabled);
-    QCOMPARE(table.game().MoveCount, 0);
+    QVERIFY(table.game().InputEnabled());
+    QCOMPARE(table.game().MoveCount(), 0);
     QCOMPARE(table.form->Label1->text(), DealText);
     table.form->Button3Click(); // nothing to take back: no record from pile 0
     QCOMPARE(Layout(table).size(), 52);
     table.DragTop(13, 15);
-    QCOMPARE(table.game().MoveCount, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
 }
 
 void DealFileTest::restoredGameSavesAndRestoresAlike() {
@@ -148,9 +148,9 @@ void DealFileTest::restoredGameSavesAndRestoresAlike() {
         TestTable table;
         table.form->OdtworzClick();
         first = Layout(table);
-        QCOMPARE(table.pile(13).Slot[0]->Tag, 52); // "p13"
-        QCOMPARE(table.pile(1).Slot[3]->Tag, 1);   // ace of clubs on top
-        QVERIFY(table.pile(1).Slot[3]->Movable);
+        QCOMPARE(table.pile(13).Slot(0)->Number(), 52); // "p13"
+        QCOMPARE(table.pile(1).Slot(3)->Number(), 1);   // ace of clubs on top
+        QVERIFY(table.pile(1).Slot(3)->Movable());
         table.form->ZapiszClick();
     }
     TestTable table;
@@ -173,7 +173,7 @@ void DealFileTest::restoreWithMoreBytesAfterTheEndMark() {
     TestTable table;
     table.form->OdtworzClick();
     QCOMPARE(table.form->Color(), 0x332211);
-    QCOMPARE(table.game().InputEnabled, dealt);
+    QCOMPARE(table.game().InputEnabled(), dealt);
     QCOMPARE(Layout(table).size(), dealt ? 52 : 0);
 }
 
@@ -202,7 +202,7 @@ void DealFileTest::malformedFilesChangeNothing() {
     TestTable table;
     table.form->OdtworzClick();
     QCOMPARE(table.form->Color(), toolkit::clMoneyGreen);
-    QVERIFY(!table.game().InputEnabled);
+    QVERIFY(!table.game().InputEnabled());
     QCOMPARE(Layout(table).size(), 0);
     for (int i = 1; i <= 52; ++i)
         QCOMPARE(table.deck(i).pos(), HomePoint(i));
@@ -226,10 +226,10 @@ void DealFileTest::restoreDuringPlayClearsTheTableFirst() {
     std::sort(layout.begin(), layout.end());
     const std::array<int, 52> everyCard = CardNumberOrder();
     QCOMPARE(layout, QList<int>(everyCard.begin(), everyCard.end()));
-    QCOMPARE(table.pile(14).Count, 0);
-    QCOMPARE(table.pile(15).Count, 0);
-    QCOMPARE(table.game().CompletedSets, 0);
-    QCOMPARE(table.game().MoveCount, 0);
+    QCOMPARE(table.pile(14).Count(), 0);
+    QCOMPARE(table.pile(15).Count(), 0);
+    QCOMPARE(table.game().CompletedSets(), 0);
+    QCOMPARE(table.game().MoveCount(), 0);
 }
 
 void DealFileTest::saveReplacesTheFileWhole() {

@@ -103,14 +103,14 @@ void HelpColourTest::helpDuringTheDealLetsTheDealGoOn() {
         // The box's own loop serves the timers: fire the deal timer as it would tick.
         for (int i = 0; i < 24; ++i)
             table.form->Trozd.Fire();
-        dealIndexWhileOpen = table.game().deal.DealIndex;
+        dealIndexWhileOpen = table.game().model.DealIndex;
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->accept();
     });
     table.form->Button1->click();
     QCOMPARE(dealIndexWhileOpen, 50);
     table.FinishDeal();
-    QVERIFY(table.game().InputEnabled);
+    QVERIFY(table.game().InputEnabled());
 }
 
 void HelpColourTest::colourChosenAndCancelled() {

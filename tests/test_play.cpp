@@ -1,5 +1,7 @@
 // Dragging cards under the rules, placing them, completing sets and winning.
 #include "TestTable.h"
+#include "play/Pickup.h"
+#include "play/Placing.h"
 #include "play/Rules.h"
 #include "table/StatusText.h"
 
@@ -45,13 +47,13 @@ private slots:
 };
 
 void PlayTest::rulesAsValues() {
-    QVERIFY(play::MayPlace(0, 0, 7));
-    QVERIFY(play::MayPlace(3, 7, 7));
-    QVERIFY(!play::MayPlace(3, 8, 7));
-    QVERIFY(!play::MayPlace(4, 7, 7));
-    QVERIFY(play::IsCompletedSet(4, {5, 5, 5, 5}));
-    QVERIFY(!play::IsCompletedSet(4, {5, 5, 5, 6}));
-    QVERIFY(!play::IsCompletedSet(3, {5, 5, 5, 5}));
+    QVERIFY(model::MayPlace(0, 0, 7));
+    QVERIFY(model::MayPlace(3, 7, 7));
+    QVERIFY(!model::MayPlace(3, 8, 7));
+    QVERIFY(!model::MayPlace(4, 7, 7));
+    QVERIFY(model::IsCompletedSet(4, {5, 5, 5, 5}));
+    QVERIFY(!model::IsCompletedSet(4, {5, 5, 5, 6}));
+    QVERIFY(!model::IsCompletedSet(3, {5, 5, 5, 5}));
     QVERIFY(!play::StrictlyInside(10, 10, 20, 20, {10, 15}));
     QVERIFY(!play::StrictlyInside(10, 10, 20, 20, {30, 15}));
     QVERIFY(play::StrictlyInside(10, 10, 20, 20, {11, 29}));
@@ -79,7 +81,7 @@ void PlayTest::dropRules() {
     TestTable table;
     table.DealOrder(RulesDeal());
     table.DragTop(2, 14); // the eight of diamonds uncovers the seven
-    QCOMPARE(table.game().MoveCount, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
     const QString label = table.form->Label1->text();
     TKarta& seven = table.card(7);
     QCOMPARE(table.pile(1).TopCard(), &seven);
@@ -87,18 +89,18 @@ void PlayTest::dropRules() {
     table.DragCardCentreTo(seven, centre);
 
     const TStolik& target = table.pile(pile);
-    QCOMPARE(seven.PileNo, pile);
+    QCOMPARE(seven.PileNo(), pile);
     QCOMPARE(target.TopCard(), &seven);
-    QCOMPARE(seven.pos(), target.FanPoint(target.Count - 1));
-    QVERIFY(seven.Movable);
-    QVERIFY(!table.game().DragCard);
+    QCOMPARE(seven.pos(), target.FanPoint(target.Count() - 1));
+    QVERIFY(seven.Movable());
+    QVERIFY(!table.game().DragCard());
     if (pile == 1) {
-        QCOMPARE(table.game().MoveCount, 1);
+        QCOMPARE(table.game().MoveCount(), 1);
         QCOMPARE(table.form->Label1->text(), label);
     } else {
-        QCOMPARE(table.game().MoveCount, 2);
+        QCOMPARE(table.game().MoveCount(), 2);
         QCOMPARE(table.form->Label1->text(), MoveText(2, 7, 1, pile));
-        QCOMPARE(table.pile(1).TopCard()->Movable, true); // the jack of clubs
+        QCOMPARE(table.pile(1).TopCard()->Movable(), true); // the jack of clubs
     }
 }
 
@@ -112,9 +114,9 @@ void PlayTest::rightButtonDragsNothing() {
         table.MoveTo(QPoint(889, 457));
         table.Release(QPoint(889, 457), button);
         QCOMPARE(seven.pos(), table.pile(1).FanPoint(3));
-        QCOMPARE(table.pile(1).Count, 4);
+        QCOMPARE(table.pile(1).Count(), 4);
     }
-    QCOMPARE(table.game().MoveCount, 0);
+    QCOMPARE(table.game().MoveCount(), 0);
 }
 
 void PlayTest::pickUpAndPutBackRecordsNothing() {
@@ -122,7 +124,7 @@ void PlayTest::pickUpAndPutBackRecordsNothing() {
     table.DealInOrder();
     TKarta& top = *table.pile(5).TopCard();
     table.DragCardCentreTo(top, Middle(table.pile(5)));
-    QCOMPARE(table.game().MoveCount, 0);
+    QCOMPARE(table.game().MoveCount(), 0);
     QCOMPARE(table.form->Label1->text(), DealText);
     QCOMPARE(top.pos(), table.pile(5).FanPoint(3));
     QCOMPARE(table.pile(5).TopCard(), &top);
@@ -133,25 +135,25 @@ void PlayTest::doubleClickPutsTheCardBack() {
     table.DealInOrder();
     TKarta& top = *table.pile(6).TopCard();
     table.DoubleClick(TestTable::GripOf(top));
-    QCOMPARE(table.game().MoveCount, 0);
+    QCOMPARE(table.game().MoveCount(), 0);
     QCOMPARE(table.form->Label1->text(), DealText);
     QCOMPARE(top.pos(), table.pile(6).FanPoint(3));
     QCOMPARE(table.pile(6).TopCard(), &top);
-    QCOMPARE(table.pile(6).Count, 4);
-    QVERIFY(!table.game().Dragging());
+    QCOMPARE(table.pile(6).Count(), 4);
+    QVERIFY(!table.game().model.Dragging());
 }
 
 void PlayTest::onlyTopCardsCanBePickedUp() {
     TestTable table;
     table.DealInOrder();
-    TKarta& under = *table.pile(3).Slot[1];
+    TKarta& under = *table.pile(3).Slot(1);
     const QPoint before = under.pos();
     table.Press(before + QPoint(8, 60));
     table.MoveTo(QPoint(889, 457));
     table.Release(QPoint(889, 457));
     QCOMPARE(under.pos(), before);
-    QCOMPARE(table.pile(3).Count, 4);
-    QCOMPARE(table.pile(15).Count, 0);
+    QCOMPARE(table.pile(3).Count(), 4);
+    QCOMPARE(table.pile(15).Count(), 0);
 }
 
 void PlayTest::cardDraggedPastTheEdgeFollowsAndComesBack() {
@@ -167,7 +169,7 @@ void PlayTest::cardDraggedPastTheEdgeFollowsAndComesBack() {
     QVERIFY(top.x() + top.width() > table.form->width());
     table.Release(grip + QPoint(600, 0));
     QCOMPARE(top.pos(), home);
-    QCOMPARE(table.game().MoveCount, 0);
+    QCOMPARE(table.game().MoveCount(), 0);
 }
 
 void PlayTest::mixedPileStaysOrdinary() {
@@ -176,16 +178,16 @@ void PlayTest::mixedPileStaysOrdinary() {
     table.DragTop(2, 14);
     table.DragTop(1, 2); // the seven of clubs onto the seven of diamonds
     const TStolik& pile = table.pile(2);
-    QCOMPARE(pile.Count, 4);
-    QCOMPARE(table.game().CompletedSets, 0);
+    QCOMPARE(pile.Count(), 4);
+    QCOMPARE(table.game().CompletedSets(), 0);
     QCOMPARE(pile.BrushColor(), toolkit::clWhite);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(!pile.Slot[k]->Movable);
-    QVERIFY(pile.Slot[3]->Movable);
+        QVERIFY(!pile.Slot(k)->Movable());
+    QVERIFY(pile.Slot(3)->Movable());
     // Nothing more fits until its top card leaves.
     table.DragTop(4, 2);
-    QCOMPARE(table.pile(4).Count, 4);
-    QCOMPARE(pile.Count, 4);
+    QCOMPARE(table.pile(4).Count(), 4);
+    QCOMPARE(pile.Count(), 4);
 }
 
 void PlayTest::fourOfARankCompleteAndLock() {
@@ -194,16 +196,16 @@ void PlayTest::fourOfARankCompleteAndLock() {
     table.DragTop(3, 14);
     table.DragTop(14, 3);
     const TStolik& pile = table.pile(3);
-    QCOMPARE(table.game().CompletedSets, 1);
+    QCOMPARE(table.game().CompletedSets(), 1);
     QCOMPARE(pile.BrushColor(), toolkit::clBlue);
     QCOMPARE(pile.PenColor(), toolkit::clWhite);
     QCOMPARE(pile.Style(), toolkit::BrushStyle::DiagCross);
     for (int k = 0; k < 4; ++k)
-        QVERIFY(!pile.Slot[k]->Movable);
+        QVERIFY(!pile.Slot(k)->Movable());
     // The pile lies in front of its cards: a press there reaches the pile, not a card.
     const QObjectList& order = table.form->Client()->children();
-    QVERIFY(order.indexOf(const_cast<TStolik*>(&pile)) > order.indexOf(pile.Slot[3]));
-    TKarta& top = *pile.Slot[3];
+    QVERIFY(order.indexOf(const_cast<TStolik*>(&pile)) > order.indexOf(pile.Slot(3)));
+    TKarta& top = *pile.Slot(3);
     const QPoint before = top.pos();
     table.Press(TestTable::GripOf(top));
     table.MoveTo(QPoint(889, 457));
@@ -221,24 +223,24 @@ void PlayTest::wholeGameWonByDragging() {
     TestTable table;
     table.DealOrder(SetsDealtWhole());
     for (int p = 1; p <= 13; ++p) {
-        QVERIFY(table.game().InputEnabled);
+        QVERIFY(table.game().InputEnabled());
         table.DragTop(p, 14);
         table.DragTop(14, p);
-        QCOMPARE(table.game().CompletedSets, p);
+        QCOMPARE(table.game().CompletedSets(), p);
     }
     Game& game = table.game();
-    QCOMPARE(game.MoveCount, 26);
-    QVERIFY(!game.InputEnabled);
+    QCOMPARE(game.MoveCount(), 26);
+    QVERIFY(!game.InputEnabled());
     QVERIFY(table.form->Timer.Enabled());
     QVERIFY(!table.form->Button3->isEnabled());
-    QCOMPARE(game.CelebCard, 1);
-    QCOMPARE(game.CelebFrame, 0);
+    QCOMPARE(game.celebration.CelebCard, 1);
+    QCOMPARE(game.celebration.CelebFrame, 0);
     const QObjectList& order = table.form->Client()->children();
     for (int p = 1; p <= 15; ++p) {
         QCOMPARE(table.pile(p).BrushColor(), 0xAAAAAA);
         QVERIFY(order.indexOf(&table.pile(p)) < 15);
     }
-    QVERIFY(!table.pile(13).Slot[3]->Movable);
+    QVERIFY(!table.pile(13).Slot(3)->Movable());
     table.form->Timer.Fire();
     QCOMPARE(table.form->Label1->text(), WinText);
 }
@@ -253,8 +255,8 @@ void PlayTest::releaseWithoutDragChangesNothing() {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&moved, &release);
     table.form->KartaMouseUp(&moved, toolkit::MouseButton::Left, 0, 10, 10);
-    QCOMPARE(table.game().MoveCount, 1);
-    QCOMPARE(table.pile(14).Count, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
+    QCOMPARE(table.pile(14).Count(), 1);
     QCOMPARE(moved.pos(), table.pile(14).FanPoint(0));
 }
 
@@ -266,11 +268,11 @@ void PlayTest::lostCaptureDropsTheCard() {
     QEvent blocked(QEvent::WindowBlocked);
     QApplication::sendEvent(table.form.get(), &blocked);
     QCOMPARE(table.pile(15).TopCard(), &top);
-    QCOMPARE(table.game().MoveCount, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
     // The real release comes later and finds nothing to drop.
     table.Release(pointer);
-    QCOMPARE(table.game().MoveCount, 1);
-    QCOMPARE(table.pile(15).Count, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
+    QCOMPARE(table.pile(15).Count(), 1);
 }
 
 void PlayTest::enterOnHelpDropsTheCardFirst() {
@@ -280,7 +282,7 @@ void PlayTest::enterOnHelpDropsTheCardFirst() {
     const QPoint pointer = table.HoldOver(top, 14);
     auto seen = std::make_shared<int>(-1);
     QTimer::singleShot(0, [&table, seen] {
-        *seen = table.pile(14).Count;
+        *seen = table.pile(14).Count();
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->accept();
     });
@@ -289,7 +291,7 @@ void PlayTest::enterOnHelpDropsTheCardFirst() {
     QCOMPARE(*seen, 1); // the card was down before the box showed
     QCOMPARE(table.pile(14).TopCard(), &top);
     table.Release(pointer);
-    QCOMPARE(table.game().MoveCount, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
 }
 
 void PlayTest::historyKeepsTheLastTwoHundredMoves() {
@@ -299,24 +301,24 @@ void PlayTest::historyKeepsTheLastTwoHundredMoves() {
     int from = 1;
     for (int move = 1; move <= 205; ++move) {
         const int to = from == 14 ? 15 : 14;
-        card.ZeStolu(from);
-        card.NaStol(to);
+        play::TakeTopCard(table.game(), from);
+        play::PlaceCard(table.game(), card, to);
         from = to;
     }
     Game& game = table.game();
-    QCOMPARE(game.MoveCount, 200);
+    QCOMPARE(game.MoveCount(), 200);
     // Odd moves from the third on go 15 -> 14, even ones 14 -> 15.
-    QCOMPARE(game.Moves[200].From, 15); // the 205th move
-    QCOMPARE(game.Moves[200].To, 14);
-    QCOMPARE(game.Moves[1].From, 14); // the sixth move
-    QCOMPARE(table.form->Label1->text(), MoveText(200, card.Rank, 15, 14));
+    QCOMPARE(game.model.history.Moves[200].From, 15); // the 205th move
+    QCOMPARE(game.model.history.Moves[200].To, 14);
+    QCOMPARE(game.model.history.Moves[1].From, 14); // the sixth move
+    QCOMPARE(table.form->Label1->text(), MoveText(200, card.Rank(), 15, 14));
     for (int undo = 1; undo <= 200; ++undo)
         table.form->Button3Click();
-    QCOMPARE(game.MoveCount, 0);
+    QCOMPARE(game.MoveCount(), 0);
     QCOMPARE(table.form->Label1->text(), DealText);
-    QCOMPARE(card.PileNo, 14); // where the fifth move left it
+    QCOMPARE(card.PileNo(), 14); // where the fifth move left it
     table.form->Button3Click();
-    QCOMPARE(card.PileNo, 14);
+    QCOMPARE(card.PileNo(), 14);
 }
 
 QTEST_MAIN(PlayTest)

@@ -38,18 +38,18 @@ void ShortcutsTest::undoKeyTakesBackAndDropsAHeldCard() {
     TestTable table;
     table.DealInOrder();
     table.DragTop(1, 14);
-    QCOMPARE(table.game().MoveCount, 1);
+    QCOMPARE(table.game().MoveCount(), 1);
     TKarta& top = *table.pile(2).TopCard();
     const QPoint overPile15 = table.HoldOver(top, 15);
     QTest::keyClick(table.form->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     // The held card went down on pile 15, and that move was the one taken back.
-    QCOMPARE(top.PileNo, 2);
-    QCOMPARE(table.game().MoveCount, 1);
-    QCOMPARE(table.pile(14).Count, 1);
+    QCOMPARE(top.PileNo(), 2);
+    QCOMPARE(table.game().MoveCount(), 1);
+    QCOMPARE(table.pile(14).Count(), 1);
     table.Release(overPile15);
     QTest::keyClick(table.form->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(table.game().MoveCount, 0);
-    QCOMPARE(table.pile(14).Count, 0);
+    QCOMPARE(table.game().MoveCount(), 0);
+    QCOMPARE(table.pile(14).Count(), 0);
 }
 
 void ShortcutsTest::helpKeyShowsTheRulesAndKeysRestWhileItIsOpen() {
@@ -78,8 +78,8 @@ void ShortcutsTest::undoKeyDoesNothingAfterAWin() {
     }
     QVERIFY(!table.form->Button3->isEnabled());
     QTest::keyClick(table.form->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(table.game().MoveCount, 26);
-    QCOMPARE(table.game().CompletedSets, 13);
+    QCOMPARE(table.game().MoveCount(), 26);
+    QCOMPARE(table.game().CompletedSets(), 13);
 }
 
 QTEST_MAIN(ShortcutsTest)

@@ -30,12 +30,12 @@ void TableTest::cardsLieInCardNumberOrderAlongTheBottom() {
     TestTable table;
     for (int i = 1; i <= 52; ++i) {
         const TKarta& card = table.deck(i);
-        QCOMPARE(card.Tag, i);
-        QCOMPARE(card.Tag, CardNumber(card.Suit, card.Rank));
+        QCOMPARE(card.Number(), i);
+        QCOMPARE(card.Number(), (card.Suit() - 1) * 13 + card.Rank());
         QCOMPARE(card.pos(), QPoint((i - 1) * 17 + 15, 551));
         QCOMPARE(card.size(), QSize(100, 136));
-        QCOMPARE(card.PileNo, 0);
-        QVERIFY(!card.Movable);
+        QCOMPARE(card.PileNo(), 0);
+        QVERIFY(!card.Movable());
         QVERIFY(!card.Picture().isNull());
     }
     QCOMPARE(table.deck(52).Left() + 100, 982);
@@ -59,7 +59,7 @@ void TableTest::pilesFormTheGrid() {
     TestTable table;
     const TStolik& shape = table.pile(pile);
     QCOMPARE(shape.geometry(), rect);
-    QCOMPARE(shape.Count, 0);
+    QCOMPARE(shape.Count(), 0);
     QCOMPARE(shape.PenColor(), toolkit::clWhite);
     QCOMPARE(shape.BrushColor(), toolkit::clWhite);
     QCOMPARE(shape.Style(), toolkit::BrushStyle::DiagCross);
@@ -84,7 +84,9 @@ void TableTest::namesAndTexts() {
     QFETCH(int, rank);
     QFETCH(int, number);
     QFETCH(QString, picture);
-    QCOMPARE(CardNumber(suit, rank), number);
+    QCOMPARE(model::Card::FromNumber(number).suit, suit);
+    QCOMPARE(model::Card::FromNumber(number).rank, rank);
+    QCOMPARE((model::Card{std::uint8_t(suit), std::uint8_t(rank)}.Number()), number);
     QCOMPARE(PictureName(suit, rank), picture);
     QCOMPARE(MoveText(3, 12, 4, 15), QStringLiteral("ruch 3: Dama  4 -> 15"));
     QCOMPARE(FanPoint(PileOrigin(1), 3), QPoint(85, 45));
@@ -96,9 +98,9 @@ void TableTest::startsIdle() {
     QCOMPARE(table.form->windowTitle(), QStringLiteral("Pasjans - FLORANTY"));
     QCOMPARE(table.form->Label1->text(), QStringLiteral("FLORANTY"));
     QCOMPARE(table.form->Color(), toolkit::clMoneyGreen);
-    QCOMPARE(game.CelebCard, 1);
-    QVERIFY(!game.InputEnabled);
-    QCOMPARE(game.MoveCount, 0);
+    QCOMPARE(game.celebration.CelebCard, 1);
+    QVERIFY(!game.InputEnabled());
+    QCOMPARE(game.MoveCount(), 0);
     QVERIFY(!table.form->Timer.Enabled());
     QVERIFY(!table.form->Trozd.Enabled());
     QCOMPARE(table.form->Timer.Interval(), 6);

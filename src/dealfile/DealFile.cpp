@@ -40,7 +40,7 @@ void ClearTable(Game& game) {
 void LayOut(Game& game, const std::array<std::uint8_t, CardCount>& cards) {
     ClearTable(game);
     game.model.phase = model::Phase::Playing;
-    game.PhaseMayHaveChanged();
+    game.AnnouncePhase();
     for (int n = CardCount; n >= 1; --n) {
         model::Table& table = game.model;
         const int i = table.DeckIndexOf(cards[static_cast<std::size_t>(CardCount - n)]);

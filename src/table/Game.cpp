@@ -8,3 +8,8 @@ void Game::PhaseMayHaveChanged() {
     shownPhase_ = model.phase;
     events_.PhaseChanged(shownPhase_);
 }
+
+void Game::AnnouncePhase() {
+    shownPhase_ = model.phase;
+    events_.PhaseChanged(shownPhase_);
+}

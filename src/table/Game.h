@@ -60,6 +60,9 @@ public:
     void SetTableColour(toolkit::TColor colour) { events_.SetTableColour(colour); }
     // Tells the window when the model has moved to another phase.
     void PhaseMayHaveChanged();
+    // Tells the window the phase, changed or not, so that it stops whatever the phase does
+    // not run (the hidden celebration command runs its timer in any phase).
+    void AnnouncePhase();
 
 private:
     GameEvents& events_;

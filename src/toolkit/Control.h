@@ -35,8 +35,6 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetLeft(int left) { move(left, y()); }
-    void SetTop(int top) { move(x(), top); }
     void SetPosition(QPoint topLeft) { move(topLeft); }
     void SetBounds(int left, int top, int width, int height) {
         setGeometry(left, top, width, height);
@@ -50,7 +48,6 @@ public:
     // Sends the release that ends a captured press, where the pointer lies now.
     void CancelCapture();
 
-    int Tag = 0;
     MouseButtonHandler OnMouseDown;
     MouseMoveHandler OnMouseMove;
     MouseButtonHandler OnMouseUp;

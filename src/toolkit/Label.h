@@ -8,7 +8,6 @@ namespace toolkit {
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent) : QLabel(parent) {}
-    QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
 };
 

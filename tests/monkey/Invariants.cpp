@@ -1,6 +1,6 @@
 #include "Invariants.h"
 
-#include "dealing/Deal.h"
+#include "model/Dealing.h"
 #include "table/Geometry.h"
 #include "table/StatusText.h"
 #include "toolkit/Colour.h"
@@ -15,16 +15,16 @@ bool IsBlue(const TStolik& pile) {
 }
 
 bool FourOfOneRank(const TStolik& pile) {
-    if (pile.Count != 4)
+    if (pile.Count() != 4)
         return false;
     for (int k = 1; k < 4; ++k)
-        if (!pile.Slot[k] || !pile.Slot[0] || pile.Slot[k]->Rank != pile.Slot[0]->Rank)
+        if (!pile.Slot(k) || !pile.Slot(0) || pile.Slot(k)->Rank() != pile.Slot(0)->Rank())
             return false;
     return true;
 }
 
 QString Name(const TKarta& card) {
-    return QStringLiteral("card %1").arg(card.Tag);
+    return QStringLiteral("card %1").arg(card.Number());
 }
 
 class Checking {
@@ -41,14 +41,14 @@ public:
         const bool celebrating = form_.Timer.Enabled();
         if (dealing && celebrating)
             Fail(QStringLiteral("the deal and the celebration run together"));
-        if ((dealing || celebrating) && game_.InputEnabled)
+        if ((dealing || celebrating) && game_.InputEnabled())
             Fail(QStringLiteral("mouse play is on during the deal or the celebration"));
         if (form_.Button3->isEnabled() == celebrating)
             Fail(QStringLiteral("\"Cofnij\" is %1 while the celebration %2")
                      .arg(celebrating ? "enabled" : "disabled",
                           celebrating ? "runs" : "does not run"));
         CheckHistory();
-        if (game_.InputEnabled && !dealing && !celebrating)
+        if (game_.InputEnabled() && !dealing && !celebrating)
             CheckStatus();
         CheckCompletedSets(celebrating, dealing);
         if (dealing)
@@ -69,19 +69,21 @@ private:
     int Stacking(const QObject* object) const { return stacking_.value(object, -1); }
 
     void CheckHistory() {
-        if (game_.MoveCount < 0 || game_.MoveCount > MoveLimit) {
-            Fail(QStringLiteral("MoveCount %1 outside 0..%2").arg(game_.MoveCount).arg(MoveLimit));
+        if (game_.MoveCount() < 0 || game_.MoveCount() > model::MoveLimit) {
+            Fail(QStringLiteral("MoveCount %1 outside 0..%2")
+                     .arg(game_.MoveCount())
+                     .arg(model::MoveLimit));
             return;
         }
-        for (int i = 1; i <= game_.MoveCount; ++i) {
-            const TMoveRecord& move = game_.Moves[i];
+        for (int i = 1; i <= game_.MoveCount(); ++i) {
+            const model::TMoveRecord& move = game_.model.history.Moves[i];
             const bool valid = move.From >= 1 && move.From <= PileCount && move.To >= 1 &&
                                move.To <= PileCount && move.From != move.To && move.Rank >= 1 &&
                                move.Rank <= 13;
             if (!valid)
                 Fail(QStringLiteral("history record %1 of %2 reads %3 -> %4 (rank %5)")
                          .arg(i)
-                         .arg(game_.MoveCount)
+                         .arg(game_.MoveCount())
                          .arg(move.From)
                          .arg(move.To)
                          .arg(move.Rank));
@@ -90,12 +92,12 @@ private:
 
     // In play the status names the last move of the history, or the deal when there is none.
     void CheckStatus() {
-        if (game_.MoveCount < 0 || game_.MoveCount > MoveLimit)
+        if (game_.MoveCount() < 0 || game_.MoveCount() > model::MoveLimit)
             return;
         QString expected = DealText;
-        if (game_.MoveCount > 0) {
-            const TMoveRecord& last = game_.Moves[game_.MoveCount];
-            expected = MoveText(game_.MoveCount, last.Rank, last.From, last.To);
+        if (game_.MoveCount() > 0) {
+            const model::TMoveRecord& last = game_.model.history.Moves[game_.MoveCount()];
+            expected = MoveText(game_.MoveCount(), last.Rank, last.From, last.To);
         }
         if (form_.Label1->text() != expected)
             Fail(QStringLiteral("the status reads \"%1\", not \"%2\"")
@@ -103,8 +105,8 @@ private:
     }
 
     void CheckCompletedSets(bool celebrating, bool dealing) {
-        if (game_.CompletedSets > 13)
-            Fail(QStringLiteral("CompletedSets %1 above 13").arg(game_.CompletedSets));
+        if (game_.CompletedSets() > 13)
+            Fail(QStringLiteral("CompletedSets %1 above 13").arg(game_.CompletedSets()));
         if (celebrating) {
             // The piles show the celebration's colours, not their state; what they hold
             // must still be the thirteen sets that won.
@@ -113,16 +115,16 @@ private:
                 const TStolik& pile = *game_.Piles[p];
                 if (FourOfOneRank(pile))
                     ++sets;
-                else if (pile.Count != 0)
+                else if (pile.Count() != 0)
                     Fail(QStringLiteral("the celebration runs while pile %1 holds %2 cards "
                                         "that make no set")
                              .arg(p)
-                             .arg(pile.Count));
+                             .arg(pile.Count()));
             }
-            if (sets != 13 || game_.CompletedSets != 13)
+            if (sets != 13 || game_.CompletedSets() != 13)
                 Fail(QStringLiteral("the celebration runs over %1 sets (CompletedSets %2)")
                          .arg(sets)
-                         .arg(game_.CompletedSets));
+                         .arg(game_.CompletedSets()));
             return;
         }
         // A pile the deal has not reached yet keeps the look of the game before.
@@ -131,41 +133,41 @@ private:
         for (int p = 1; p <= PileCount; ++p)
             if (p <= reached || p > 13)
                 blue += IsBlue(*game_.Piles[p]);
-        if (blue != game_.CompletedSets)
+        if (blue != game_.CompletedSets())
             Fail(QStringLiteral("CompletedSets %1 but %2 piles show a completed set")
-                     .arg(game_.CompletedSets)
+                     .arg(game_.CompletedSets())
                      .arg(blue));
     }
 
     // The last of piles 1..13 that has received a card of the running deal (0 for none).
     int LastPileReached() const {
-        const int next = game_.deal.DealIndex;
-        return next >= CardCount ? 0 : dealing::DealPile(next + 1);
+        const int next = game_.model.DealIndex;
+        return next >= CardCount ? 0 : model::DealPile(next + 1);
     }
 
     // While the deal runs a pile that received a card reads Count 4 and its other slots
     // may still name cards of the game before: only what has landed is checked.
     void CheckDeal() {
-        const int next = game_.deal.DealIndex;
+        const int next = game_.model.DealIndex;
         if (next < 1 || next > CardCount) {
             Fail(QStringLiteral("the deal runs with DealIndex %1").arg(next));
             return;
         }
-        if (game_.MoveCount != 0 || game_.CompletedSets != 0)
+        if (game_.MoveCount() != 0 || game_.CompletedSets() != 0)
             Fail(QStringLiteral("the deal runs with MoveCount %1 and CompletedSets %2")
-                     .arg(game_.MoveCount)
-                     .arg(game_.CompletedSets));
+                     .arg(game_.MoveCount())
+                     .arg(game_.CompletedSets()));
         for (int p : {14, 15})
-            if (game_.Piles[p]->Count != 0)
+            if (game_.Piles[p]->Count() != 0)
                 Fail(QStringLiteral("pile %1 holds %2 cards during the deal")
                          .arg(p)
-                         .arg(game_.Piles[p]->Count));
+                         .arg(game_.Piles[p]->Count()));
         for (int n = 1; n <= CardCount; ++n) {
-            const TKarta& card = *game_.Deck[n];
-            const int p = dealing::DealPile(n);
-            const int k = dealing::DealSlot(n);
+            const TKarta& card = game_.DeckCard(n);
+            const int p = model::DealPile(n);
+            const int k = model::DealSlot(n);
             if (n <= next) {
-                if (card.Movable)
+                if (card.Movable())
                     Fail(Name(card) + QStringLiteral(" is movable before it is dealt"));
                 if (n < next && card.pos() != HomePoint(n))
                     Fail(QStringLiteral("Deck[%1] waits for the deal at (%2,%3), not at home")
@@ -175,7 +177,7 @@ private:
                 continue;
             }
             const TStolik& pile = *game_.Piles[p];
-            if (pile.Count != 4 || pile.Slot[k] != &card || card.PileNo != p)
+            if (pile.Count() != 4 || pile.Slot(k) != &card || card.PileNo() != p)
                 Fail(QStringLiteral("dealt Deck[%1] is not in slot %2 of pile %3")
                          .arg(n)
                          .arg(k)
@@ -185,11 +187,11 @@ private:
                          .arg(n)
                          .arg(card.x())
                          .arg(card.y()));
-            if (card.Movable != (k == 3))
+            if (card.Movable() != (k == 3))
                 Fail(QStringLiteral("dealt Deck[%1] in slot %2 has Movable %3")
                          .arg(n)
                          .arg(k)
-                         .arg(card.Movable));
+                         .arg(card.Movable()));
         }
     }
 
@@ -198,24 +200,24 @@ private:
         for (int p = 1; p <= PileCount; ++p)
             CheckPile(p, celebrating, pileOf);
 
-        const bool held = game_.Dragging();
+        const bool held = game_.model.Dragging();
         if (held) {
-            if (pileOf.contains(game_.DragCard))
-                Fail(Name(*game_.DragCard) + QStringLiteral(" is held and lies on a pile"));
-            if (game_.SourcePile < 1 || game_.SourcePile > PileCount)
-                Fail(QStringLiteral("a card is held from pile %1").arg(game_.SourcePile));
+            if (pileOf.contains(game_.DragCard()))
+                Fail(Name(*game_.DragCard()) + QStringLiteral(" is held and lies on a pile"));
+            if (game_.model.SourcePile < 1 || game_.model.SourcePile > PileCount)
+                Fail(QStringLiteral("a card is held from pile %1").arg(game_.model.SourcePile));
         }
         const bool dealtYet = !pileOf.isEmpty();
-        if (dealtYet && !celebrating && !game_.InputEnabled)
+        if (dealtYet && !celebrating && !game_.InputEnabled())
             Fail(QStringLiteral("mouse play is off in a game in progress"));
         for (int i = 1; i <= CardCount; ++i) {
-            const TKarta& card = *game_.Deck[i];
-            const bool isHeld = held && &card == game_.DragCard;
+            const TKarta& card = game_.DeckCard(i);
+            const bool isHeld = held && &card == game_.DragCard();
             if (!pileOf.contains(&card)) {
                 if (!isHeld && dealtYet && !celebrating)
                     Fail(Name(card) + QStringLiteral(" lies on no pile and is not held (PileNo %1)")
-                                          .arg(card.PileNo));
-                if (card.Movable && !isHeld)
+                                          .arg(card.PileNo()));
+                if (card.Movable() && !isHeld)
                     Fail(Name(card) + QStringLiteral(" is movable but on no pile"));
             }
         }
@@ -223,8 +225,8 @@ private:
 
     void CheckPile(int p, bool celebrating, QHash<const TKarta*, int>& pileOf) {
         const TStolik& pile = *game_.Piles[p];
-        if (pile.Count > 4) {
-            Fail(QStringLiteral("pile %1 holds %2 cards").arg(p).arg(pile.Count));
+        if (pile.Count() > 4) {
+            Fail(QStringLiteral("pile %1 holds %2 cards").arg(p).arg(pile.Count()));
             return;
         }
         const bool locked = IsBlue(pile) || celebrating;
@@ -232,12 +234,12 @@ private:
             Fail(
                 QStringLiteral("pile %1 shows a completed set but holds no four of a rank").arg(p));
         for (int k = 0; k < 4; ++k) {
-            const TKarta* card = pile.Slot[k];
-            if (k >= pile.Count) {
+            const TKarta* card = pile.Slot(k);
+            if (k >= pile.Count()) {
                 if (card)
                     Fail(QStringLiteral("pile %1 of %2 cards still names %3 in slot %4")
                              .arg(p)
-                             .arg(pile.Count)
+                             .arg(pile.Count())
                              .arg(Name(*card))
                              .arg(k));
                 continue;
@@ -245,7 +247,7 @@ private:
             if (!card) {
                 Fail(QStringLiteral("pile %1 of %2 cards has slot %3 empty")
                          .arg(p)
-                         .arg(pile.Count)
+                         .arg(pile.Count())
                          .arg(k));
                 continue;
             }
@@ -253,19 +255,19 @@ private:
                 Fail(Name(*card) +
                      QStringLiteral(" lies on pile %1 and pile %2").arg(pileOf[card]).arg(p));
             pileOf.insert(card, p);
-            if (card->PileNo != p)
+            if (card->PileNo() != p)
                 Fail(Name(*card) + QStringLiteral(" in slot %1 of pile %2 has PileNo %3")
                                        .arg(k)
                                        .arg(p)
-                                       .arg(card->PileNo));
-            const bool top = k == pile.Count - 1;
-            if (card->Movable && (!top || locked))
+                                       .arg(card->PileNo()));
+            const bool top = k == pile.Count() - 1;
+            if (card->Movable() && (!top || locked))
                 Fail(Name(*card) + QStringLiteral(" in slot %1 of %2 on pile %3 is movable%4")
                                        .arg(k)
-                                       .arg(pile.Count)
+                                       .arg(pile.Count())
                                        .arg(p)
                                        .arg(locked ? " on a locked pile" : ""));
-            if (top && !locked && !card->Movable)
+            if (top && !locked && !card->Movable())
                 Fail(QStringLiteral("the top card of open pile %1 (%2) cannot be picked up")
                          .arg(p)
                          .arg(Name(*card)));
@@ -277,7 +279,7 @@ private:
                                        .arg(p)
                                        .arg(card->x())
                                        .arg(card->y()));
-            if (k > 0 && pile.Slot[k - 1] && Stacking(card) < Stacking(pile.Slot[k - 1]))
+            if (k > 0 && pile.Slot(k - 1) && Stacking(card) < Stacking(pile.Slot(k - 1)))
                 Fail(Name(*card) +
                      QStringLiteral(" lies beneath the card under it on pile %1").arg(p));
             if (!IsBlue(pile) && Stacking(&pile) > Stacking(card))

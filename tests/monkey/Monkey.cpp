@@ -42,13 +42,13 @@ bool IsBlue(const TStolik& pile) {
 // Cards of one rank on top of the pile, counted down from the top card.
 int TopRun(const TStolik& pile) {
     int run = 0;
-    for (int k = pile.Count - 1; k >= 0 && pile.Slot[k]->Rank == pile.TopCard()->Rank; --k)
+    for (int k = pile.Count() - 1; k >= 0 && pile.Slot(k)->Rank() == pile.TopCard()->Rank(); --k)
         ++run;
     return run;
 }
 
 bool FourOfOneRank(const TStolik& pile) {
-    return pile.Count == 4 && TopRun(pile) == 4;
+    return pile.Count() == 4 && TopRun(pile) == 4;
 }
 
 QString Describe(const std::vector<int>& cards) {
@@ -193,8 +193,9 @@ void Monkey::Step() {
         const Game& game = table_.game();
         std::fprintf(
             stderr, "step %lld %s: moves %d, sets %d, input %d, deal %d, celebration %d, held %d\n",
-            counters_.steps, KindName(kind), game.MoveCount, game.CompletedSets, game.InputEnabled,
-            table_.form->Trozd.Enabled(), table_.form->Timer.Enabled(), game.Dragging() ? 1 : 0);
+            counters_.steps, KindName(kind), game.MoveCount(), game.CompletedSets(),
+            game.InputEnabled(), table_.form->Trozd.Enabled(), table_.form->Timer.Enabled(),
+            game.model.Dragging() ? 1 : 0);
     }
 }
 
@@ -259,7 +260,7 @@ void Monkey::Perform(Kind kind) {
         break;
     case Kind::DragAnyCard: {
         ReleaseAll();
-        TKarta& card = *game.Deck[Uniform(1, CardCount)];
+        TKarta& card = game.DeckCard(Uniform(1, CardCount));
         const QPoint target = form.Client()->mapFrom(&form, RandomPoint());
         table_.DragCardCentreTo(card, target);
         pointer_ = table_.ToWindow(target);
@@ -293,7 +294,7 @@ void Monkey::Perform(Kind kind) {
             pointer_ += QPoint(Uniform(-80, 80), Uniform(-80, 80));
             QTest::mouseMove(form.windowHandle(), pointer_);
         }
-        counters_.commandsWhileHeld += game.Dragging();
+        counters_.commandsWhileHeld += game.model.Dragging();
         KeyClick(form.Button3);
         if (Chance(0.5))
             Release(pointer_, Qt::LeftButton);
@@ -315,7 +316,7 @@ void Monkey::Perform(Kind kind) {
         TKarta& card = CardToPress();
         Press(table_.ToWindow(TestTable::GripOf(card)), Qt::LeftButton);
         ArmBoxCloser();
-        counters_.commandsWhileHeld += game.Dragging();
+        counters_.commandsWhileHeld += game.model.Dragging();
         KeyClick(Chance(0.5) ? form.Button1 : form.KolorTla);
         if (Chance(0.5))
             Release(pointer_, Qt::LeftButton);
@@ -399,13 +400,13 @@ void Monkey::Observe() {
         ++counters_.wins;
         campaignUntil_ = -1;
     }
-    if (wasDealing_ && !dealing && game.InputEnabled)
+    if (wasDealing_ && !dealing && game.InputEnabled())
         ++counters_.deals;
-    if (game.MoveCount == MoveLimit && lastMoveCount_ < MoveLimit)
+    if (game.MoveCount() == model::MoveLimit && lastMoveCount_ < model::MoveLimit)
         ++counters_.historyFull;
     wasCelebrating_ = celebrating;
     wasDealing_ = dealing;
-    lastMoveCount_ = game.MoveCount;
+    lastMoveCount_ = game.MoveCount();
 }
 
 // ---- pointer and buttons
@@ -415,7 +416,7 @@ QPoint Monkey::RandomPoint() {
     Game& game = table_.game();
     const int kind = Uniform(0, 99);
     if (kind < 25) {
-        const TKarta& card = *game.Deck[Uniform(1, CardCount)];
+        const TKarta& card = game.DeckCard(Uniform(1, CardCount));
         return table_.ToWindow(card.pos() +
                                QPoint(Uniform(0, CardWidth - 1), Uniform(0, CardHeight - 1)));
     }
@@ -471,12 +472,12 @@ void Monkey::ReleaseAll() {
 void Monkey::LetGoOfHeldCard() {
     ReleaseAll();
     Game& game = table_.game();
-    if (!game.Dragging())
+    if (!game.model.Dragging())
         return;
     QWidget* client = table_.form->Client();
     for (int i = 1; i <= CardCount; ++i) {
-        const QPoint grip = TestTable::GripOf(*game.Deck[i]);
-        if (grip.y() > PileOrigin(1).y() && client->childAt(grip) == game.Deck[i]) {
+        const QPoint grip = TestTable::GripOf(game.DeckCard(i));
+        if (grip.y() > PileOrigin(1).y() && client->childAt(grip) == &game.DeckCard(i)) {
             Press(table_.ToWindow(grip), Qt::LeftButton);
             Release(table_.ToWindow(grip), Qt::LeftButton);
             return;
@@ -489,10 +490,10 @@ TKarta& Monkey::CardToPress() {
     Game& game = table_.game();
     std::vector<TKarta*> movable;
     for (int p = 1; p <= PileCount; ++p)
-        if (TKarta* top = game.Piles[p]->TopCard(); top && top->Movable)
+        if (TKarta* top = game.Piles[p]->TopCard(); top && top->Movable())
             movable.push_back(top);
     if (movable.empty() || Chance(0.2))
-        return *game.Deck[Uniform(1, CardCount)];
+        return game.DeckCard(Uniform(1, CardCount));
     return *movable[static_cast<std::size_t>(Uniform(0, static_cast<int>(movable.size()) - 1))];
 }
 
@@ -584,7 +585,7 @@ void Monkey::CloseBox() {
 
 bool Monkey::Playable() const {
     const TForm1& form = *table_.form;
-    return table_.game().InputEnabled && !form.Trozd.Enabled() && !form.Timer.Enabled();
+    return table_.game().InputEnabled() && !form.Trozd.Enabled() && !form.Timer.Enabled();
 }
 
 std::vector<Monkey::Move> Monkey::LegalMoves() const {
@@ -593,7 +594,7 @@ std::vector<Monkey::Move> Monkey::LegalMoves() const {
     for (int a = 1; a <= PileCount; ++a) {
         const TStolik& from = *game.Piles[a];
         const TKarta* card = from.TopCard();
-        if (!card || !card->Movable || IsBlue(from))
+        if (!card || !card->Movable() || IsBlue(from))
             continue;
         for (int b = 1; b <= PileCount; ++b)
             if (b != a && play::MayPlace(*game.Piles[b], *card))
@@ -614,10 +615,10 @@ bool Monkey::PickGoodMove(Move& move) {
     for (const Move& m : moves) {
         const TStolik& from = *game.Piles[m.from];
         const TStolik& to = *game.Piles[m.to];
-        double gain = (to.Count == 0 ? 1 : 1 + TopRun(to)) - TopRun(from);
-        if (to.Count == 0 && FourOfOneRank(from))
+        double gain = (to.Count() == 0 ? 1 : 1 + TopRun(to)) - TopRun(from);
+        if (to.Count() == 0 && FourOfOneRank(from))
             gain = 0.5;
-        else if (to.Count == 0 && TopRun(from) == 1 && from.Count > 1)
+        else if (to.Count() == 0 && TopRun(from) == 1 && from.Count() > 1)
             gain = 0.1;
         if (gain > best) {
             best = gain;
@@ -643,17 +644,17 @@ bool Monkey::DragMove(Move move, const QString& what) {
     ReleaseAll();
     table_.DragTop(move.from, move.to);
     pointer_ = table_.ToWindow(game.Piles[move.to]->geometry().center());
-    if (game.Piles[move.to]->TopCard() == card && card->PileNo == move.to)
+    if (game.Piles[move.to]->TopCard() == card && card->PileNo() == move.to)
         return true;
     violations_ << QStringLiteral("seed %1 step %2 (%3): %4 of card %5 from pile %6 to pile %7 "
                                   "did not land (it lies on pile %8)")
                        .arg(seed_)
                        .arg(context_.step)
                        .arg(context_.kind, what)
-                       .arg(card->Tag)
+                       .arg(card->Number())
                        .arg(move.from)
                        .arg(move.to)
-                       .arg(card->PileNo);
+                       .arg(card->PileNo());
     return false;
 }
 
@@ -661,8 +662,8 @@ Monkey::Layout Monkey::Snapshot() const {
     Game& game = table_.game();
     Layout layout;
     for (int p = 1; p <= PileCount; ++p)
-        for (int k = 0; k < game.Piles[p]->Count; ++k)
-            layout[static_cast<std::size_t>(p)].push_back(game.Piles[p]->Slot[k]->Tag);
+        for (int k = 0; k < game.Piles[p]->Count(); ++k)
+            layout[static_cast<std::size_t>(p)].push_back(game.Piles[p]->Slot(k)->Number());
     return layout;
 }
 
@@ -696,7 +697,7 @@ void Monkey::DoMoveAndUndo() {
         return;
     Move move = moves[static_cast<std::size_t>(Uniform(0, static_cast<int>(moves.size()) - 1))];
     const Layout before = Snapshot();
-    const int countBefore = game.MoveCount;
+    const int countBefore = game.MoveCount();
     if (!DragMove(move, QStringLiteral("move")))
         return;
     if (table_.form->Timer.Enabled())
@@ -705,14 +706,14 @@ void Monkey::DoMoveAndUndo() {
     Undo();
     ++counters_.undoChecks;
     CompareLayout(before, QStringLiteral("undo of %1 -> %2").arg(move.from).arg(move.to));
-    const int expectedCount = countBefore < MoveLimit ? countBefore : MoveLimit - 1;
-    if (game.MoveCount != expectedCount)
+    const int expectedCount = countBefore < model::MoveLimit ? countBefore : model::MoveLimit - 1;
+    if (game.MoveCount() != expectedCount)
         violations_ << QStringLiteral("seed %1 step %2 (%3): MoveCount %4 after a move and its "
                                       "undo, %5 expected")
                            .arg(seed_)
                            .arg(context_.step)
                            .arg(context_.kind)
-                           .arg(game.MoveCount)
+                           .arg(game.MoveCount())
                            .arg(expectedCount);
 }
 
@@ -730,14 +731,15 @@ void Monkey::DoFillHistory() {
     bool found = false;
     std::vector<int> empty;
     for (int p = 1; p <= PileCount; ++p)
-        if (game.Piles[p]->Count == 0)
+        if (game.Piles[p]->Count() == 0)
             empty.push_back(p);
     for (const Move& m : LegalMoves()) {
         const TStolik& from = *game.Piles[m.from];
         const TStolik& to = *game.Piles[m.to];
         const TKarta& card = *from.TopCard();
-        const bool mayReturn = from.Count == 1 || from.Slot[from.Count - 2]->Rank == card.Rank;
-        const bool completesThere = to.Count == 3 && TopRun(to) == 3;
+        const bool mayReturn =
+            from.Count() == 1 || from.Slot(from.Count() - 2)->Rank() == card.Rank();
+        const bool completesThere = to.Count() == 3 && TopRun(to) == 3;
         if (mayReturn && !FourOfOneRank(from) && !completesThere) {
             pair = m;
             found = true;
@@ -757,12 +759,12 @@ void Monkey::DoFillHistory() {
     }
     if (!found)
         return;
-    const int moves = MoveLimit - game.MoveCount + Uniform(1, 15);
+    const int moves = model::MoveLimit - game.MoveCount() + Uniform(1, 15);
     std::deque<Layout> before;
     for (int i = 0; i < moves; ++i) {
         const Move move = i % 2 == 0 ? pair : Move{pair.to, pair.from};
         before.push_back(Snapshot());
-        const bool wasFull = game.MoveCount == MoveLimit;
+        const bool wasFull = game.MoveCount() == model::MoveLimit;
         if (!DragMove(move, QStringLiteral("fill move %1").arg(i + 1)))
             return;
         counters_.movesOnFullHistory += wasFull;
@@ -770,17 +772,17 @@ void Monkey::DoFillHistory() {
         if (!violations_.isEmpty())
             return;
     }
-    const int undos = Chance(0.3) ? MoveLimit + 2 : Uniform(1, 8);
+    const int undos = Chance(0.3) ? model::MoveLimit + 2 : Uniform(1, 8);
     for (int j = 1; j <= undos; ++j) {
-        const int countBefore = game.MoveCount;
+        const int countBefore = game.MoveCount();
         Undo();
         if (countBefore == 0) {
-            if (game.MoveCount != 0)
+            if (game.MoveCount() != 0)
                 violations_ << QStringLiteral("seed %1 step %2: undo with an empty history left "
                                               "MoveCount %3")
                                    .arg(seed_)
                                    .arg(context_.step)
-                                   .arg(game.MoveCount);
+                                   .arg(game.MoveCount());
             continue;
         }
         if (static_cast<std::size_t>(j) <= before.size()) {
@@ -788,13 +790,13 @@ void Monkey::DoFillHistory() {
             CompareLayout(before[before.size() - static_cast<std::size_t>(j)],
                           QStringLiteral("undo %1 of a full history").arg(j));
         }
-        if (game.MoveCount != countBefore - 1)
+        if (game.MoveCount() != countBefore - 1)
             violations_ << QStringLiteral("seed %1 step %2: undo %3 took MoveCount from %4 to %5")
                                .arg(seed_)
                                .arg(context_.step)
                                .arg(j)
                                .arg(countBefore)
-                               .arg(game.MoveCount);
+                               .arg(game.MoveCount());
         Check(QStringLiteral("undo %1").arg(j));
         if (!violations_.isEmpty())
             return;

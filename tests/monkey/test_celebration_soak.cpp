@@ -76,7 +76,7 @@ void CelebrationSoakTest::millionTicksKeepCardsHomeAndMemoryFlat() {
                                      .arg(p)
                                      .arg(colour, 0, 16)));
         }
-        if (game.CelebCard != 1 || game.CelebFrame != 0)
+        if (game.celebration.CelebCard != 1 || game.celebration.CelebFrame != 0)
             continue;
         // A round is over: every card has been thrown once.
         ++rounds;
@@ -92,7 +92,7 @@ void CelebrationSoakTest::millionTicksKeepCardsHomeAndMemoryFlat() {
 #endif
     }
     QVERIFY(table.form->Timer.Enabled());
-    QCOMPARE(game.InputEnabled, false);
+    QCOMPARE(game.InputEnabled(), false);
     QVERIFY2(rounds > 6000, qPrintable(QString::number(rounds)));
     QCoreApplication::processEvents();
     const long long residentAfter = ResidentKb();

@@ -37,11 +37,11 @@ void FoundFaultsTest::undoWhoseDropWinsTakesNothingBack() {
         table.DragTop(p, 14);
         table.DragTop(14, p);
     }
-    QCOMPARE(game.CompletedSets, 12);
-    QCOMPARE(game.MoveCount, 24);
+    QCOMPARE(game.CompletedSets(), 12);
+    QCOMPARE(game.MoveCount(), 24);
     TKarta& held = *table.pile(13).TopCard();
     table.Press(TestTable::GripOf(held));
-    QVERIFY(game.Dragging());
+    QVERIFY(game.model.Dragging());
 
     if (toButton) {
         table.form->Button3->setFocus();
@@ -51,12 +51,12 @@ void FoundFaultsTest::undoWhoseDropWinsTakesNothingBack() {
     }
 
     QVERIFY(table.form->Timer.Enabled());
-    QCOMPARE(game.CompletedSets, 13);
-    QCOMPARE(game.MoveCount, 24);
+    QCOMPARE(game.CompletedSets(), 13);
+    QCOMPARE(game.MoveCount(), 24);
     for (int p = 1; p <= 13; ++p)
-        QCOMPARE(table.pile(p).Count, 4);
-    QCOMPARE(table.pile(14).Count, 0);
-    QCOMPARE(held.PileNo, 13);
+        QCOMPARE(table.pile(p).Count(), 4);
+    QCOMPARE(table.pile(14).Count(), 0);
+    QCOMPARE(held.PileNo(), 13);
     const QStringList problems = InvariantChecker().Check(*table.form, {0, 0, "undo"});
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     table.Release(TestTable::GripOf(held));

@@ -36,7 +36,7 @@ void LeaksTest::gameWonAndWindowClosedLeavesNothing() {
     closeBox(true);
     form.KolorTlaClick();
     // The two undone moves put their cards back and completed piles 1 and 2.
-    QCOMPARE(table->game().CompletedSets, 2);
+    QCOMPARE(table->game().CompletedSets(), 2);
     for (int p = 3; p <= 13; ++p) {
         table->DragTop(p, 14);
         table->DragTop(14, p);

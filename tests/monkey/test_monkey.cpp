@@ -63,51 +63,56 @@ const std::vector<Breakage>& Breakages() {
         {"sound deal in progress", true, [](TestTable&) {}, nullptr},
         {"card on two piles", false,
          [](TestTable& t) {
-             t.pile(14).Slot[0] = t.pile(1).Slot[3];
-             t.pile(14).Count = 1;
+             t.model().Piles[14].Slot[0] = t.model().Piles[1].Slot[3];
+             t.model().Piles[14].Count = 1;
          },
          "lies on pile 1 and pile 14"},
-        {"count below its slots", false, [](TestTable& t) { t.pile(2).Count = 3; }, "still names"},
-        {"count above four", false, [](TestTable& t) { t.pile(3).Count = 5; }, "holds 5 cards"},
-        {"pile number wrong", false, [](TestTable& t) { t.pile(4).Slot[1]->PileNo = 9; },
+        {"count below its slots", false, [](TestTable& t) { t.model().Piles[2].Count = 3; },
+         "still names"},
+        {"count above four", false, [](TestTable& t) { t.model().Piles[3].Count = 5; },
+         "holds 5 cards"},
+        {"pile number wrong", false,
+         [](TestTable& t) { t.model().Cards[t.model().Piles[4].Slot[1]].PileNo = 9; },
          "has PileNo 9"},
-        {"buried card movable", false, [](TestTable& t) { t.pile(4).Slot[0]->Movable = true; },
+        {"buried card movable", false,
+         [](TestTable& t) { t.model().Cards[t.model().Piles[4].Slot[0]].Movable = true; },
          "in slot 0 of 4 on pile 4 is movable"},
-        {"top card locked", false, [](TestTable& t) { t.pile(5).TopCard()->Movable = false; },
+        {"top card locked", false,
+         [](TestTable& t) { t.model().Cards[t.model().Piles[5].TopCard()].Movable = false; },
          "cannot be picked up"},
-        {"sets miscounted", false, [](TestTable& t) { t.game().CompletedSets = 1; },
+        {"sets miscounted", false, [](TestTable& t) { t.model().CompletedSets = 1; },
          "CompletedSets 1 but 0 piles"},
-        {"sets past thirteen", false, [](TestTable& t) { t.game().CompletedSets = 14; },
+        {"sets past thirteen", false, [](TestTable& t) { t.model().CompletedSets = 14; },
          "above 13"},
-        {"history past its limit", false, [](TestTable& t) { t.game().MoveCount = 201; },
+        {"history past its limit", false, [](TestTable& t) { t.model().history.MoveCount = 201; },
          "outside 0..200"},
         {"history names no pile", false,
          [](TestTable& t) {
-             t.game().MoveCount = 1;
-             t.game().Moves[1] = {0, 3, 5};
+             t.model().history.MoveCount = 1;
+             t.game().model.history.Moves[1] = {0, 3, 5};
              t.form->Label1->setText(MoveText(1, 5, 0, 3));
          },
          "history record 1 of 1 reads 0 -> 3"},
         {"card lost", false,
          [](TestTable& t) {
-             TStolik& pile = t.pile(6);
+             model::Pile& pile = t.model().Piles[6];
              --pile.Count;
-             pile.Slot[pile.Count] = nullptr;
+             pile.Slot[pile.Count] = 0;
          },
          "lies on no pile and is not held"},
         {"card out of place", false,
          [](TestTable& t) {
-             t.pile(7).Slot[2]->SetPosition({5, 5});
+             t.pile(7).Slot(2)->SetPosition({5, 5});
          },
          "lies at (5,5)"},
-        {"card under the one beneath", false, [](TestTable& t) { t.pile(7).Slot[0]->raise(); },
+        {"card under the one beneath", false, [](TestTable& t) { t.pile(7).Slot(0)->raise(); },
          "lies beneath the card under it"},
         {"status out of date", false, [](TestTable& t) { t.form->Label1->setText("x"); },
          "the status reads"},
         {"blue pile of mixed ranks", false,
          [](TestTable& t) {
              t.pile(8).SetBrushColor(toolkit::clBlue);
-             t.game().CompletedSets = 1;
+             t.model().CompletedSets = 1;
          },
          "holds no four of a rank"},
         {"celebration over a broken set", false,
@@ -117,23 +122,24 @@ const std::vector<Breakage>& Breakages() {
                  t.DragTop(p, 14);
                  t.DragTop(14, p);
              }
-             TStolik& pile = t.pile(3);
+             model::Pile& pile = t.model().Piles[3];
              --pile.Count;
-             pile.Slot[pile.Count]->PileNo = 14;
-             t.pile(14).Slot[0] = pile.Slot[pile.Count];
-             t.pile(14).Count = 1;
-             pile.Slot[pile.Count] = nullptr;
+             t.model().Cards[pile.Slot[pile.Count]].PileNo = 14;
+             t.model().Piles[14].Slot[0] = pile.Slot[pile.Count];
+             t.model().Piles[14].Count = 1;
+             pile.Slot[pile.Count] = 0;
          },
          "pile 3 holds 3 cards that make no set"},
-        {"mouse play on during the deal", true, [](TestTable& t) { t.game().InputEnabled = true; },
-         "mouse play is on"},
+        {"mouse play on during the deal", true,
+         [](TestTable& t) { t.model().phase = model::Phase::Playing; }, "mouse play is on"},
         {"card on pile 14 during the deal", true,
          [](TestTable& t) {
-             t.pile(14).Count = 1;
-             t.pile(14).Slot[0] = &t.deck(1);
+             t.model().Piles[14].Count = 1;
+             t.model().Piles[14].Slot[0] = t.model().Deck[1];
          },
          "pile 14 holds 1 cards during the deal"},
-        {"dealt card misplaced", true, [](TestTable& t) { t.pile(1).Slot[0] = &t.deck(1); },
+        {"dealt card misplaced", true,
+         [](TestTable& t) { t.model().Piles[1].Slot[0] = t.model().Deck[1]; },
          "dealt Deck[52] is not in slot 0 of pile 1"},
     };
     return cases;

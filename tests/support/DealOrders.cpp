@@ -34,7 +34,7 @@ std::array<int, 52> DealWith(std::initializer_list<PileCards> piles) {
 std::vector<int> ShuffleDrawsFor(const Game& game, const std::array<int, 52>& cardNumbers) {
     std::array<int, 53> deck{};
     for (int i = 1; i <= 52; ++i)
-        deck[i] = game.Deck[i]->Tag;
+        deck[i] = game.model.Deck[i];
     std::vector<int> draws;
     for (int i = 1; i <= 52; ++i) {
         int j = i;

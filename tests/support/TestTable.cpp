@@ -13,10 +13,7 @@ TestTable::TestTable() : form(std::make_unique<TForm1>(services)) {
 TestTable::~TestTable() = default;
 
 TKarta& TestTable::card(int number) {
-    for (int i = 1; i <= 52; ++i)
-        if (game().Deck[i]->Tag == number)
-            return *game().Deck[i];
-    qFatal("no card %d", number);
+    return game().Card(number);
 }
 
 void TestTable::ScriptShuffleTo(const std::array<int, 52>& cardNumbers) {

@@ -19,7 +19,8 @@ public:
     std::unique_ptr<TForm1> form;
 
     Game& game() { return form->game(); }
-    TKarta& deck(int i) { return *game().Deck[i]; }
+    model::Table& model() { return game().model; }
+    TKarta& deck(int i) { return game().DeckCard(i); }
     TStolik& pile(int p) { return *game().Piles[p]; }
     // The card whose card number is `number`.
     TKarta& card(int number);
