@@ -12,17 +12,27 @@ namespace {
 constexpr qreal kTurn = -1.2; // how far the features sit towards the side the face looks to
 
 void paintEye(QPainter& painter, const FigureStyle& style, QPointF centre, qreal size) {
-    // A dark almond under a brow: at the cards' natural size an eye is two or three pixels.
+    // Mostly a dark iris, glancing the way the face turns, with a sliver of white: at the
+    // cards' natural size an eye is two or three dark pixels.
     QPainterPath eye;
-    eye.moveTo(centre + QPointF(-1.4, 0.1) * size);
-    eye.quadTo(centre + QPointF(0, -1.3) * size, centre + QPointF(1.4, 0.1) * size);
-    eye.quadTo(centre + QPointF(0, 0.9) * size, centre + QPointF(-1.4, 0.1) * size);
+    eye.moveTo(centre + QPointF(-1.5, 0.1) * size);
+    eye.quadTo(centre + QPointF(0, -1.5) * size, centre + QPointF(1.5, 0.1) * size);
+    eye.quadTo(centre + QPointF(0, 1.1) * size, centre + QPointF(-1.5, 0.1) * size);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(style.line);
+    painter.setBrush(Qt::white);
     painter.drawPath(eye);
+    painter.save();
+    painter.setClipPath(eye, Qt::IntersectClip);
+    painter.setBrush(style.line);
+    painter.drawEllipse(centre + QPointF(-0.4, -0.1) * size, 0.95 * size, 0.95 * size);
+    painter.restore();
+    QPainterPath lid;
+    lid.moveTo(centre + QPointF(-1.6, 0.1) * size);
+    lid.quadTo(centre + QPointF(0, -1.6) * size, centre + QPointF(1.6, 0.1) * size);
+    paintStroke(painter, lid, style.line, 0.45);
     QPainterPath brow;
-    brow.moveTo(centre + QPointF(-1.6, -1.7) * size);
-    brow.quadTo(centre + QPointF(0, -2.8) * size, centre + QPointF(1.5, -2.1) * size);
+    brow.moveTo(centre + QPointF(-1.6, -1.9) * size);
+    brow.quadTo(centre + QPointF(0, -3.0) * size, centre + QPointF(1.5, -2.3) * size);
     paintStroke(painter, brow, style.hair.darker(150), 0.6);
 }
 

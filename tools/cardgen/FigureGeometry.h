@@ -13,7 +13,7 @@ constexpr QPointF kFigureCentre(50, 68);            // the point the lower half 
 
 // The two halves meet on a slanting seam through the centre, hidden under a sash.
 constexpr qreal kSeamRise = 6; // how far the seam climbs from the centre to either frame
-constexpr qreal kSashWidth = 4.2;
+constexpr qreal kSashWidth = 3.6;
 
 constexpr QPointF kHeadCentre(48, 31);
 constexpr qreal kFaceScale = 1.15;
