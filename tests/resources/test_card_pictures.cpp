@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -118,6 +119,64 @@ const QRect kBeyondTopIndex(17, 2, 3, 26);
 const QRect kBottomIndexStrip(83, 108, 16, 26);
 const QRect kBeyondBottomIndex(80, 108, 3, 26);
 
+// The strip of a card that a fanned pile shows of every card but the top one.
+constexpr int kStripWidth = 20;
+
+// Greys: the face, its border, the colour beyond the rounded corners and their blends.
+bool isNeutral(QRgb c) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 8;
+}
+
+// Red ink and its blends with the greys keep green and blue equal.
+bool isRedOrNeutral(QRgb c) {
+    return std::abs(qGreen(c) - qBlue(c)) <= 8 && qRed(c) + 8 >= qGreen(c);
+}
+
+// The pixels of the strip, in picture pixels, that break the rule for their place: inside
+// the index only ink of the card's colour and greys, elsewhere only greys.
+QStringList strayStripPixels(const QImage& face, bool red) {
+    const int scale = face.width() / kCardSize.width();
+    const QRect index(kTopIndexStrip.topLeft() * scale, kTopIndexStrip.size() * scale);
+    QStringList stray;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < kStripWidth * scale; ++x) {
+            const QRgb c = face.pixel(x, y);
+            const bool allowed = (index.contains(x, y) && red) ? isRedOrNeutral(c) : isNeutral(c);
+            if (!allowed) {
+                stray << QStringLiteral("(%1,%2)=#%3").arg(x).arg(y).arg(c & 0xffffff, 6, 16);
+            }
+        }
+    }
+    return stray;
+}
+
+// Inside the frame of a court card's panel, in card units.
+const QRect kPanelInside(22, 14, 57, 109);
+
+bool clearlyDiffer(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b)) >
+           96;
+}
+
+// Of the panel's pixels where either card shows its figure rather than the pale green, the
+// share whose colours clearly differ between the two cards.
+double differingShare(const QImage& a, const QImage& b) {
+    const int scale = a.width() / kCardSize.width();
+    const QRect area(kPanelInside.topLeft() * scale, kPanelInside.size() * scale);
+    int figure = 0;
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            figure += p != kPanel || q != kPanel ? 1 : 0;
+            differing += clearlyDiffer(p, q) ? 1 : 0;
+        }
+    }
+    return figure == 0 ? 0 : double(differing) / figure;
+}
+
 } // namespace
 
 class TestCardPictures : public QObject {
@@ -130,6 +189,10 @@ private slots:
     void generatorRepeatsTheCommittedFiles();
     void faceShowsItsCard_data();
     void faceShowsItsCard();
+    void stripShowsOnlyTheIndex_data();
+    void stripShowsOnlyTheIndex();
+    void courtFiguresDifferBetweenSuits_data();
+    void courtFiguresDifferBetweenSuits();
 
 private:
     void addEveryCard();
@@ -218,6 +281,56 @@ void TestCardPictures::faceShowsItsCard() {
     const int panelPixels = countPixels(face, wholeCard, [](QRgb c) { return c == kPanel; });
     const bool isFigure = name.mid(1).toInt() >= 11;
     QCOMPARE(panelPixels > 1000 * scale * scale, isFigure);
+}
+
+void TestCardPictures::stripShowsOnlyTheIndex_data() {
+    addEveryCard();
+}
+
+// A fanned pile shows only the left strip of its lower cards: there the index, the suit
+// symbol under it, the face and the border, and no part of an ace's oval or a figure panel.
+void TestCardPictures::stripShowsOnlyTheIndex() {
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage face = loadCard(name, scale);
+    QVERIFY(!face.isNull());
+    const QStringList stray = strayStripPixels(face, isRedSuit(name[0]));
+    QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("%1 stray pixels, first %2")
+                                             .arg(stray.size())
+                                             .arg(stray.mid(0, 5).join(u' '))));
+}
+
+void TestCardPictures::courtFiguresDifferBetweenSuits_data() {
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2}) {
+        for (int rank : {11, 12, 13}) {
+            QTest::addRow("rank %d x%d", rank, scale) << rank << scale;
+        }
+    }
+}
+
+// Every suit has its own jack, queen and king. Of the figure areas of two suits' cards of one
+// rank, at least 60% of the pixels clearly differ in colour when the suits share a colour
+// (hearts and diamonds, clubs and spades) and at least 40% otherwise, where the figures face
+// the same way. The two small suit symbols on the panel cover under 3% of it, so the
+// difference lies in the figures themselves.
+void TestCardPictures::courtFiguresDifferBetweenSuits() {
+    QFETCH(int, rank);
+    QFETCH(int, scale);
+    for (int first = 0; first < kSuitLetters.size(); ++first) {
+        for (int second = first + 1; second < kSuitLetters.size(); ++second) {
+            const QChar suitA = kSuitLetters[first];
+            const QChar suitB = kSuitLetters[second];
+            const double least = isRedSuit(suitA) == isRedSuit(suitB) ? 0.60 : 0.40;
+            const double share = differingShare(loadCard(baseName(suitA, rank), scale),
+                                                loadCard(baseName(suitB, rank), scale));
+            QVERIFY2(share >= least,
+                     qPrintable(QStringLiteral("%1 and %2 differ in only %3% of the figures")
+                                    .arg(baseName(suitA, rank), baseName(suitB, rank))
+                                    .arg(share * 100, 0, 'f', 1)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCardPictures)

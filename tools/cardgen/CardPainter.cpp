@@ -18,6 +18,8 @@ constexpr qreal kIndexTop = 3;
 constexpr qreal kIndexSuitHeight = 9;
 constexpr QPointF kIndexSuitCentre(kIndexCentreX, 20);
 constexpr qreal kAceHeight = 46;
+// The oval behind the ace's symbol keeps clear of the strip a fanned pile shows of its card.
+constexpr QSizeF kAceOvalRadii(27.5, 40);
 constexpr QPointF kCardCentre(kCardWidth / 2.0, kCardHeight / 2.0);
 
 void paintBlank(QPainter& painter) {
@@ -66,7 +68,7 @@ void paintPips(QPainter& painter, CardId card) {
 void paintAce(QPainter& painter, Suit suit) {
     painter.setPen(QPen(QColor(colours::gold), 1));
     painter.setBrush(QColor(colours::cream));
-    painter.drawEllipse(kCardCentre, 32, 40);
+    painter.drawEllipse(kCardCentre, kAceOvalRadii.width(), kAceOvalRadii.height());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(colours::suitColour(suit)));
     painter.drawPath(suitPath(suit, kCardCentre, kAceHeight));

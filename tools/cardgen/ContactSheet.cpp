@@ -1,9 +1,8 @@
 #include "ContactSheet.h"
 
-#include "CardColours.h"
 #include "CardPainter.h"
+#include "CardPicture.h"
 #include "DibWriter.h"
-#include "Quantizer.h"
 #include "toolkit/Dib.h"
 
 #include <QPainter>
@@ -30,9 +29,8 @@ QImage contactSheet(QString* error) {
     sheet.fill(QColor(0, 128, 0));
     QPainter painter(&sheet);
     for (CardId card : fullDeck()) {
-        const QImage indexed = reduceToPalette(renderCard(card, 1), colours::keyColours(card.suit));
         const toolkit::DibResult decoded =
-            toolkit::decodeDib(encodeDib(indexed), QSize(kCardWidth, kCardHeight));
+            toolkit::decodeDib(encodeDib(indexedCard(card, 1)), QSize(kCardWidth, kCardHeight));
         if (!decoded.ok()) {
             *error = resourceName(card) + QStringLiteral(": ") + decoded.error;
             return {};

@@ -1,8 +1,10 @@
 #include "FigureArt.h"
 
 #include "CardColours.h"
+#include "CourtDesign.h"
 #include "FigureGeometry.h"
 #include "FigureHalves.h"
+#include "FigureParts.h"
 #include "SuitPaths.h"
 
 #include <QPainter>
@@ -11,37 +13,53 @@ namespace cardgen {
 
 namespace {
 
-void paintHalf(QPainter& painter, CardId card, const FigureStyle& style) {
-    painter.save();
-    painter.setClipRect(QRectF(kFigurePanel.left(), kFigurePanel.top(), kFigurePanel.width(),
-                               kFigureMiddle - kFigurePanel.top()),
-                        Qt::IntersectClip);
-    switch (card.rank) {
+void paintFigure(QPainter& painter, int rank, const FigureStyle& style, Held held) {
+    switch (rank) {
     case kKing:
-        paintKingHalf(painter, style);
-        break;
+        return paintKingHalf(painter, style, held);
     case kJack:
-        paintJackHalf(painter, style);
-        break;
+        return paintJackHalf(painter, style, held);
     default:
-        paintQueenHalf(painter, style);
-        break;
+        return paintQueenHalf(painter, style, held);
     }
-    // The small suit symbol stands on the side away from what the figure holds.
-    const qreal symbolX = card.rank == kKing ? 27.5 : 72.5;
+}
+
+void paintHalf(QPainter& painter, CardId card, const FigureStyle& style, Held held) {
+    painter.save();
+    painter.setClipPath(upperHalfArea(), Qt::IntersectClip);
+    paintFigure(painter, card.rank, style, held);
+    // The small suit symbol stands in the corner away from what the figure holds.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(style.robe);
-    painter.drawPath(suitPath(card.suit, QPointF(symbolX, 20.5), 8));
+    painter.setBrush(style.emblem);
+    painter.drawPath(suitPath(card.suit, QPointF(27.5, 20.5), 8));
     painter.restore();
 }
 
-void paintDivider(QPainter& painter, const FigureStyle& style) {
-    painter.setPen(QPen(style.line, 0.8));
-    painter.drawLine(QPointF(kFigurePanel.left(), kFigureMiddle),
-                     QPointF(kFigurePanel.right(), kFigureMiddle));
-    painter.setPen(QPen(style.gold, 0.6));
-    painter.drawLine(QPointF(kFigurePanel.left(), kFigureMiddle),
-                     QPointF(kFigurePanel.right(), kFigureMiddle));
+// A sash across the body hides where the two halves meet.
+void paintSash(QPainter& painter, const FigureStyle& style) {
+    const QPointF left(kFigurePanel.left(), kFigureCentre.y() + kSeamRise);
+    const QPointF right(kFigurePanel.right(), kFigureCentre.y() - kSeamRise);
+    paintPart(painter, bandPath(left, right, kSashWidth), style.gold, style);
+    paintDots(painter, left + (right - left) * 0.1, right + (left - right) * 0.1, 7, 0.9,
+              style.accent);
+}
+
+void paintBothHalves(QPainter& painter, CardId card, const FigureStyle& style) {
+    const CourtDesign design = courtDesign(card);
+    if (design.mirrored) {
+        painter.translate(kFigureAxis * 2, 0);
+        painter.scale(-1, 1);
+    }
+    paintHalf(painter, card, style, design.held);
+    painter.save();
+    painter.translate(kFigureCentre * 2);
+    painter.rotate(180);
+    paintHalf(painter, card, style, design.held);
+    painter.restore();
+    painter.save();
+    painter.setClipRect(kFigurePanel, Qt::IntersectClip);
+    paintSash(painter, style);
+    painter.restore();
 }
 
 } // namespace
@@ -51,14 +69,10 @@ void paintFigureCard(QPainter& painter, CardId card) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(colours::panel));
     painter.drawRect(kFigurePanel);
-    paintHalf(painter, card, style);
     painter.save();
-    painter.translate(kFigureAxis * 2, kFigureMiddle * 2);
-    painter.rotate(180);
-    paintHalf(painter, card, style);
+    paintBothHalves(painter, card, style);
     painter.restore();
-    paintDivider(painter, style);
-    painter.setPen(QPen(style.robe, 1));
+    painter.setPen(QPen(style.emblem, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(kFigurePanel);
 }

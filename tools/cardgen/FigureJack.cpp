@@ -1,6 +1,9 @@
+#include "FigureFace.h"
 #include "FigureGeometry.h"
 #include "FigureHalves.h"
+#include "FigureHeld.h"
 #include "FigureParts.h"
+#include "FigurePatterns.h"
 
 #include <QPainter>
 
@@ -8,114 +11,79 @@ namespace cardgen {
 
 namespace {
 
-constexpr qreal kStaffX = 33;
+constexpr qreal kHeadX = kHeadCentre.x();
 
 QPainterPath capPath() {
-    // A soft cap tilted over one ear.
+    // A broad soft cap pulled down over one ear.
     QPainterPath cap;
-    cap.moveTo(41.5, 25.5);
-    cap.cubicTo(39, 22, 40.5, 17, 47, 16.5);
-    cap.cubicTo(54, 16, 61, 18, 62, 22.5);
-    cap.cubicTo(60.5, 24.5, 59, 25.2, 58.5, 25.5);
+    cap.moveTo(kHeadX - 9, 26);
+    cap.cubicTo(kHeadX - 12, 21, kHeadX - 7, 15.5, kHeadX + 1, 15.5);
+    cap.cubicTo(kHeadX + 9, 15.5, kHeadX + 13, 20, kHeadX + 11, 25);
     cap.closeSubpath();
     return cap;
 }
 
 void paintCap(QPainter& painter, const FigureStyle& style) {
     QPainterPath feather;
-    feather.moveTo(57, 21);
-    feather.cubicTo(62, 16, 66, 14, 71, 13.8);
-    feather.cubicTo(68, 17, 64, 21, 58.5, 23.5);
+    feather.moveTo(kHeadX + 4, 19);
+    feather.cubicTo(kHeadX - 2, 15, kHeadX - 9, 14, kHeadX - 16, 16.5);
+    feather.cubicTo(kHeadX - 11, 18.5, kHeadX - 5, 20.5, kHeadX + 3, 22);
     feather.closeSubpath();
     paintPart(painter, capPath(), style.robe, style);
-    paintPart(painter, feather, style.cream, style);
+    paintPart(painter, feather, style.ermine, style);
     QPainterPath quill;
-    quill.moveTo(58, 22.5);
-    quill.cubicTo(62, 18.5, 66, 15.5, 70, 14.2);
-    paintStroke(painter, quill, style.shade, 0.35);
-    QPainterPath band;
-    band.moveTo(41.2, 25.6);
-    band.lineTo(58.8, 25.6);
-    band.lineTo(58.8, 23.2);
-    band.quadTo(50, 22, 41.2, 23.2);
-    band.closeSubpath();
-    paintPart(painter, band, style.gold, style);
-    paintDots(painter, QPointF(44, 24.3), QPointF(56, 24.3), 4, 0.5, style.robe);
+    quill.moveTo(kHeadX + 3, 20.5);
+    quill.cubicTo(kHeadX - 3, 17.5, kHeadX - 9, 16.5, kHeadX - 15, 16.7);
+    paintStroke(painter, quill, style.accent, 0.8);
+    QPainterPath brim;
+    brim.moveTo(kHeadX - 9.5, 27);
+    brim.lineTo(kHeadX + 11.5, 26);
+    brim.lineTo(kHeadX + 11.5, 23);
+    brim.quadTo(kHeadX, 21.5, kHeadX - 9.5, 24);
+    brim.closeSubpath();
+    paintPart(painter, brim, style.gold, style);
+    paintDots(painter, QPointF(kHeadX - 6, 25.2), QPointF(kHeadX + 8, 24.6), 4, 0.75, style.robe);
 }
 
 QPainterPath hairPath() {
-    // Short curled hair showing below the cap, round to the jaw.
+    // Hair cut straight at the jaw below the cap.
     QPainterPath hair;
-    hair.moveTo(42, 25);
-    hair.cubicTo(40, 28, 40.2, 33, 42, 36.5);
-    hair.quadTo(43, 37.5, 44.2, 36.5);
-    hair.lineTo(55.8, 36.5);
-    hair.quadTo(57, 37.5, 58, 36.5);
-    hair.cubicTo(59.8, 33, 60, 28, 58, 25);
+    hair.moveTo(kHeadX - 8, 25);
+    hair.cubicTo(kHeadX - 10.5, 29, kHeadX - 10, 35, kHeadX - 9, 39.5);
+    hair.lineTo(kHeadX + 9, 39.5);
+    hair.cubicTo(kHeadX + 10, 35, kHeadX + 10.5, 29, kHeadX + 8, 25);
     hair.closeSubpath();
     return hair;
 }
 
 void paintTunic(QPainter& painter, const FigureStyle& style) {
-    const QPainterPath body = shouldersPath(40.5, 18, 21);
+    const QPainterPath body = bodyPath(41.5, 5, 28);
     paintPart(painter, body, style.sleeve, style);
-    QPainterPath front;
-    front.moveTo(40, 43);
-    front.lineTo(60, 43);
-    front.lineTo(59, 69);
-    front.lineTo(41, 69);
-    front.closeSubpath();
+    const QPainterPath front = frontPath(44, 11, 13);
     paintPart(painter, front, style.robe, style);
-    for (qreal x : {44.5, 50.0, 55.5}) {
-        QPainterPath stripe;
-        stripe.addRect(QRectF(x - 1.2, 43, 2.4, 26));
-        paintPart(painter, stripe, style.gold, style);
-        paintDots(painter, QPointF(x, 47), QPointF(x, 65), 4, 0.55, style.robe);
-    }
-    // A pleated ruff around the neck.
-    QPainterPath ruff;
-    ruff.moveTo(40, 42.5);
-    for (int i = 0; i <= 10; ++i) {
-        const qreal x = 40 + 2 * i;
-        ruff.lineTo(x, i % 2 == 0 ? 45.5 : 44);
-    }
-    ruff.lineTo(60, 40);
-    ruff.quadTo(50, 37.5, 40, 40);
-    ruff.closeSubpath();
-    paintPart(painter, ruff, style.cream, style);
-}
-
-void paintHalberd(QPainter& painter, const FigureStyle& style) {
-    QPainterPath staff;
-    staff.addRect(QRectF(kStaffX - 0.9, 21, 1.8, 48));
-    paintPart(painter, staff, style.shade, style);
-    QPainterPath blade;
-    blade.moveTo(kStaffX - 0.9, 22);
-    blade.cubicTo(kStaffX - 5, 22.5, kStaffX - 6, 26, kStaffX - 5.5, 30);
-    blade.lineTo(kStaffX - 0.9, 28.5);
-    blade.closeSubpath();
-    blade.moveTo(kStaffX + 0.9, 23.5);
-    blade.lineTo(kStaffX + 4, 22);
-    blade.lineTo(kStaffX + 0.9, 27);
-    blade.closeSubpath();
-    paintPart(painter, blade, QColor(224, 228, 236), style);
-    QPainterPath spike;
-    spike.moveTo(kStaffX, 13.8);
-    spike.lineTo(kStaffX + 1.3, 21);
-    spike.lineTo(kStaffX - 1.3, 21);
-    spike.closeSubpath();
-    paintPart(painter, spike, style.gold, style);
-    paintArm(painter, style, QPointF(40, 45), QPointF(35, 49), QPointF(kStaffX, 53.5));
+    paintStripes(painter, front, style.accent, 3, 7);
+    paintFrontEdges(painter, front, style);
+    paintDots(painter, QPointF(kFigureAxis, 50), QPointF(kFigureAxis, 74), 5, 1.1, style.gold);
+    // A flat white collar over the shoulders.
+    QPainterPath collar;
+    collar.moveTo(kFigureAxis - 13, 45.5);
+    collar.quadTo(kFigureAxis - 8, 40.5, kFigureAxis, 41);
+    collar.quadTo(kFigureAxis + 8, 40.5, kFigureAxis + 13, 45.5);
+    collar.lineTo(kFigureAxis + 4, 49);
+    collar.lineTo(kFigureAxis, 46);
+    collar.lineTo(kFigureAxis - 4, 49);
+    collar.closeSubpath();
+    paintPart(painter, collar, style.ermine, style);
 }
 
 } // namespace
 
-void paintJackHalf(QPainter& painter, const FigureStyle& style) {
+void paintJackHalf(QPainter& painter, const FigureStyle& style, Held held) {
     paintTunic(painter, style);
     paintPart(painter, hairPath(), style.hair, style);
-    paintFace(painter, style, kHeadCentre + QPointF(0, 0.5), {false, false});
+    paintFace(painter, style, kHeadCentre + QPointF(0, 1), {false, false});
     paintCap(painter, style);
-    paintHalberd(painter, style);
+    paintHeld(painter, style, held, style.robe);
 }
 
 } // namespace cardgen

@@ -1,6 +1,9 @@
+#include "FigureFace.h"
 #include "FigureGeometry.h"
 #include "FigureHalves.h"
+#include "FigureHeld.h"
 #include "FigureParts.h"
+#include "FigurePatterns.h"
 
 #include <QPainter>
 
@@ -8,24 +11,24 @@ namespace cardgen {
 
 namespace {
 
-constexpr qreal kSwordX = 66;
+constexpr qreal kHeadX = kHeadCentre.x();
 
 QPainterPath crownPath() {
-    // Five points rising from a band, the middle one tallest.
-    const qreal base = 24.5;
-    const qreal band = 21.5;
+    // Five points rising from a band, the middle one tallest, each tipped with a ball.
+    const qreal base = 25.5;
+    const qreal band = 22;
     QPainterPath crown;
-    crown.moveTo(41, base);
-    crown.lineTo(40.2, band - 4);
-    crown.lineTo(43.4, band);
-    crown.lineTo(45, band - 6.5);
-    crown.lineTo(47.4, band);
-    crown.lineTo(50, band - 8);
-    crown.lineTo(52.6, band);
-    crown.lineTo(55, band - 6.5);
-    crown.lineTo(56.6, band);
-    crown.lineTo(59.8, band - 4);
-    crown.lineTo(59, base);
+    crown.moveTo(kHeadX - 9.5, base);
+    crown.lineTo(kHeadX - 10.5, band - 4.5);
+    crown.lineTo(kHeadX - 6.5, band);
+    crown.lineTo(kHeadX - 5, band - 6.5);
+    crown.lineTo(kHeadX - 2.5, band);
+    crown.lineTo(kHeadX, band - 7.5);
+    crown.lineTo(kHeadX + 2.5, band);
+    crown.lineTo(kHeadX + 5, band - 6.5);
+    crown.lineTo(kHeadX + 6.5, band);
+    crown.lineTo(kHeadX + 10.5, band - 4.5);
+    crown.lineTo(kHeadX + 9.5, base);
     crown.closeSubpath();
     return crown;
 }
@@ -33,104 +36,78 @@ QPainterPath crownPath() {
 void paintCrown(QPainter& painter, const FigureStyle& style) {
     paintPart(painter, crownPath(), style.gold, style);
     QPainterPath band;
-    band.addRect(QRectF(41, 21.5, 18, 3));
-    paintPart(painter, band, style.shade, style);
-    paintDots(painter, QPointF(43.5, 23), QPointF(56.5, 23), 4, 0.7, style.cream);
-    painter.setBrush(style.robe);
-    painter.setPen(QPen(style.line, 0.3));
-    painter.drawEllipse(QPointF(50, 23), 1.1, 1.1);
-    for (QPointF tip : {QPointF(40.2, 17.5), QPointF(45, 15), QPointF(50, 13.5), QPointF(55, 15),
-                        QPointF(59.8, 17.5)}) {
-        paintDots(painter, tip, tip, 1, 0.9, style.cream);
+    band.addRect(QRectF(kHeadX - 9.8, 22, 19.6, 3.5));
+    paintPart(painter, band, style.robe, style);
+    paintDots(painter, QPointF(kHeadX - 6.5, 23.75), QPointF(kHeadX + 6.5, 23.75), 3, 1.0,
+              style.gold);
+    for (QPointF tip :
+         {QPointF(kHeadX - 10.5, 17.5), QPointF(kHeadX - 5, 15.5), QPointF(kHeadX, 14.5),
+          QPointF(kHeadX + 5, 15.5), QPointF(kHeadX + 10.5, 17.5)}) {
+        QPainterPath ball;
+        ball.addEllipse(tip, 1.2, 1.2);
+        paintPart(painter, ball, style.gold, style);
     }
 }
 
 QPainterPath hairPath() {
     QPainterPath hair;
-    hair.moveTo(43, 24);
-    hair.cubicTo(40, 27, 39.5, 33, 40.5, 38);
-    hair.lineTo(59.5, 38);
-    hair.cubicTo(60.5, 33, 60, 27, 57, 24);
+    hair.moveTo(kHeadX - 7, 24);
+    hair.cubicTo(kHeadX - 10.5, 28, kHeadX - 10.5, 36, kHeadX - 9, 41);
+    hair.lineTo(kHeadX + 9, 41);
+    hair.cubicTo(kHeadX + 10.5, 36, kHeadX + 10.5, 28, kHeadX + 7, 24);
     hair.closeSubpath();
     return hair;
 }
 
 QPainterPath beardPath() {
+    const QPointF c = kHeadCentre + QPointF(-1.2, 0);
     QPainterPath beard;
-    beard.moveTo(44.2, 33);
-    beard.cubicTo(44.5, 37, 46, 42.5, 50, 45.5);
-    beard.cubicTo(54, 42.5, 55.5, 37, 55.8, 33);
-    beard.cubicTo(54, 35.6, 52, 35.4, 50, 35.2);
-    beard.cubicTo(48, 35.4, 46, 35.6, 44.2, 33);
+    beard.moveTo(c + QPointF(-6.4, 1));
+    beard.cubicTo(c + QPointF(-6.5, 7), c + QPointF(-4, 14), c + QPointF(0, 17));
+    beard.cubicTo(c + QPointF(4, 14), c + QPointF(6.5, 7), c + QPointF(6.4, 1));
+    beard.cubicTo(c + QPointF(4.5, 6.5), c + QPointF(2.5, 7.4), c + QPointF(0, 7.4));
+    beard.cubicTo(c + QPointF(-2.5, 7.4), c + QPointF(-4.5, 6.5), c + QPointF(-6.4, 1));
     beard.closeSubpath();
     return beard;
 }
 
 void paintBeard(QPainter& painter, const FigureStyle& style) {
-    paintPart(painter, beardPath(), style.cream, style);
-    for (qreal x : {47.0, 50.0, 53.0}) {
+    paintPart(painter, beardPath(), style.beard, style);
+    const QPointF c = kHeadCentre + QPointF(-1.2, 0);
+    for (qreal dx : {-3.0, 0.0, 3.0}) {
         QPainterPath strand;
-        strand.moveTo(x, 36.5);
-        strand.quadTo(x + (50 - x) * 0.3, 40.5, 50 + (x - 50) * 0.4, 43.5);
-        paintStroke(painter, strand, style.shade, 0.35);
+        strand.moveTo(c + QPointF(dx, 9));
+        strand.quadTo(c + QPointF(dx * 0.8, 11), c + QPointF(dx * 0.4, 14.5));
+        paintStroke(painter, strand, style.beard.darker(135), 0.5);
     }
 }
 
 void paintRobe(QPainter& painter, const FigureStyle& style) {
-    const QPainterPath body = shouldersPath(41, 17, 20);
-    paintPart(painter, body, style.robe, style);
-    paintLattice(painter, body, style, 5);
-    // A broad gold front panel and an ermine cape over the shoulders.
-    QPainterPath front;
-    front.addRect(QRectF(45.5, 44, 9, 25));
-    paintPart(painter, front, style.gold, style);
-    paintDots(painter, QPointF(50, 49), QPointF(50, 65), 4, 0.9, style.robe);
-    QPainterPath cape;
-    cape.moveTo(30.5, 51);
-    cape.cubicTo(32.5, 45, 38, 42.5, 44, 42);
-    cape.lineTo(56, 42);
-    cape.cubicTo(62, 42.5, 67, 45, 69.5, 51);
-    cape.cubicTo(62, 47.5, 56, 47, 50, 47.5);
-    cape.cubicTo(44, 47, 38, 47.5, 30.5, 51);
-    cape.closeSubpath();
-    paintPart(painter, cape, style.cream, style);
-    for (QPointF spot :
-         {QPointF(36, 46.4), QPointF(42, 44.6), QPointF(58, 44.6), QPointF(64, 46.4)}) {
-        paintDots(painter, spot, spot, 1, 0.5, style.line);
-    }
-}
-
-void paintSword(QPainter& painter, const FigureStyle& style) {
-    QPainterPath blade;
-    blade.moveTo(kSwordX, 14.5);
-    blade.lineTo(kSwordX + 1.5, 17);
-    blade.lineTo(kSwordX + 1.5, 50);
-    blade.lineTo(kSwordX - 1.5, 50);
-    blade.lineTo(kSwordX - 1.5, 17);
-    blade.closeSubpath();
-    paintPart(painter, blade, QColor(224, 228, 236), style);
-    QPainterPath ridge;
-    ridge.moveTo(kSwordX, 17);
-    ridge.lineTo(kSwordX, 49);
-    paintStroke(painter, ridge, QColor(150, 156, 170), 0.4);
-    QPainterPath guard;
-    guard.addRoundedRect(QRectF(kSwordX - 4.5, 50, 9, 2), 1, 1);
-    paintPart(painter, guard, style.gold, style);
-    QPainterPath grip;
-    grip.addRect(QRectF(kSwordX - 0.9, 52, 1.8, 9));
-    paintPart(painter, grip, style.shade, style);
-    paintArm(painter, style, QPointF(61, 45), QPointF(69, 52), QPointF(kSwordX, 54.5));
+    // A mantle over the shoulders, the robe down the front, an ermine collar.
+    paintPart(painter, bodyPath(42, 5, 28.5), style.sleeve, style);
+    const QPainterPath front = frontPath(43, 8, 16);
+    paintPart(painter, front, style.robe, style);
+    paintLozenges(painter, front, style.gold, 6);
+    paintFrontEdges(painter, front, style);
+    QPainterPath collar;
+    collar.moveTo(kFigureAxis - 25, 53);
+    collar.cubicTo(kFigureAxis - 22, 45, kFigureAxis - 14, 42, kFigureAxis, 42);
+    collar.cubicTo(kFigureAxis + 14, 42, kFigureAxis + 22, 45, kFigureAxis + 25, 53);
+    collar.cubicTo(kFigureAxis + 18, 49.5, kFigureAxis + 10, 49, kFigureAxis, 50);
+    collar.cubicTo(kFigureAxis - 10, 49, kFigureAxis - 18, 49.5, kFigureAxis - 25, 53);
+    collar.closeSubpath();
+    paintErmine(painter, collar, style);
 }
 
 } // namespace
 
-void paintKingHalf(QPainter& painter, const FigureStyle& style) {
+void paintKingHalf(QPainter& painter, const FigureStyle& style, Held held) {
     paintRobe(painter, style);
-    paintPart(painter, hairPath(), style.cream, style);
+    paintPart(painter, hairPath(), style.beard, style);
     paintFace(painter, style, kHeadCentre, {false, true});
     paintBeard(painter, style);
     paintCrown(painter, style);
-    paintSword(painter, style);
+    paintHeld(painter, style, held, style.robe);
 }
 
 } // namespace cardgen

@@ -1,129 +1,100 @@
+#include "FigureFace.h"
 #include "FigureGeometry.h"
 #include "FigureHalves.h"
+#include "FigureHeld.h"
 #include "FigureParts.h"
+#include "FigurePatterns.h"
 
 #include <QPainter>
-
-#include <cmath>
 
 namespace cardgen {
 
 namespace {
 
-constexpr QPointF kBlossom(31.5, 30);
+constexpr qreal kHeadX = kHeadCentre.x();
 
 QPainterPath hairPath() {
     // Long hair falling past the shoulders on both sides of the face.
     QPainterPath hair;
-    hair.moveTo(50, 21.5);
-    hair.cubicTo(58, 21.5, 59.5, 27, 59, 33);
-    hair.cubicTo(58.8, 38, 60, 42, 62, 45);
-    hair.cubicTo(58, 46, 55.5, 44, 54.5, 41);
-    hair.lineTo(45.5, 41);
-    hair.cubicTo(44.5, 44, 42, 46, 38, 45);
-    hair.cubicTo(40, 42, 41.2, 38, 41, 33);
-    hair.cubicTo(40.5, 27, 42, 21.5, 50, 21.5);
+    hair.moveTo(kHeadX, 20.5);
+    hair.cubicTo(kHeadX + 10, 20.5, kHeadX + 11, 28, kHeadX + 10.5, 35);
+    hair.cubicTo(kHeadX + 10.2, 41, kHeadX + 12, 45, kHeadX + 14, 48);
+    hair.lineTo(kHeadX - 14, 48);
+    hair.cubicTo(kHeadX - 12, 45, kHeadX - 10.2, 41, kHeadX - 10.5, 35);
+    hair.cubicTo(kHeadX - 11, 28, kHeadX - 10, 20.5, kHeadX, 20.5);
     hair.closeSubpath();
     return hair;
+}
+
+void paintCrown(QPainter& painter, const FigureStyle& style) {
+    // A low crown of three arches, a jewel in the middle one.
+    QPainterPath crown;
+    crown.moveTo(kHeadX - 8, 24.5);
+    crown.lineTo(kHeadX - 8.5, 18.5);
+    crown.quadTo(kHeadX - 6, 19, kHeadX - 4, 17);
+    crown.quadTo(kHeadX - 2, 14, kHeadX, 14);
+    crown.quadTo(kHeadX + 2, 14, kHeadX + 4, 17);
+    crown.quadTo(kHeadX + 6, 19, kHeadX + 8.5, 18.5);
+    crown.lineTo(kHeadX + 8, 24.5);
+    crown.quadTo(kHeadX, 23, kHeadX - 8, 24.5);
+    crown.closeSubpath();
+    paintPart(painter, crown, style.gold, style);
+    QPainterPath jewel;
+    jewel.addEllipse(QPointF(kHeadX, 19.5), 1.7, 2.1);
+    paintPart(painter, jewel, style.accent, style);
+    paintDots(painter, QPointF(kHeadX - 5.5, 22.6), QPointF(kHeadX + 5.5, 22.6), 4, 0.7,
+              style.ermine);
+}
+
+void paintGown(QPainter& painter, const FigureStyle& style) {
+    const QPainterPath body = bodyPath(43, 4.5, 27.5);
+    paintPart(painter, body, style.robe, style);
+    paintStuds(painter, body, style.gold, 6, 1.4);
+    // A stomacher of the second cloth, banded in gold, over a square-cut neckline.
+    QPainterPath stomacher;
+    stomacher.moveTo(kFigureAxis - 9, 46);
+    stomacher.lineTo(kFigureAxis + 9, 46);
+    stomacher.lineTo(kFigureAxis + 4, kBodyBottom);
+    stomacher.lineTo(kFigureAxis - 4, kBodyBottom);
+    stomacher.closeSubpath();
+    paintPart(painter, stomacher, style.sleeve, style);
+    for (qreal y = 52; y < kBodyBottom; y += 6) {
+        QPainterPath band;
+        band.addRect(QRectF(kFigureAxis - 10, y, 20, 2.4));
+        painter.save();
+        painter.setClipPath(stomacher, Qt::IntersectClip);
+        paintPart(painter, band, style.gold, style);
+        painter.restore();
+    }
+    QPainterPath neckline;
+    neckline.addRect(QRectF(kFigureAxis - 7, 42.5, 14, 5));
+    paintPart(painter, neckline, style.skin, style);
+    QPainterPath necklace;
+    necklace.moveTo(kFigureAxis - 6.5, 43.3);
+    necklace.quadTo(kFigureAxis, 49, kFigureAxis + 6.5, 43.3);
+    paintStroke(painter, necklace, style.gold, 0.9);
+    paintDots(painter, QPointF(kFigureAxis, 46.6), QPointF(kFigureAxis, 46.6), 1, 1.2,
+              style.accent);
 }
 
 void paintHairStrands(QPainter& painter, const FigureStyle& style) {
     for (int side : {-1, 1}) {
         QPainterPath strand;
-        strand.moveTo(50 + side * 6.8, 28);
-        strand.cubicTo(50 + side * 7.8, 34, 50 + side * 7.6, 40, 50 + side * 10.5, 44);
-        paintStroke(painter, strand, style.hair.darker(140), 0.4);
+        strand.moveTo(kHeadX + side * 8, 30);
+        strand.cubicTo(kHeadX + side * 9, 37, kHeadX + side * 9, 42, kHeadX + side * 12, 47);
+        paintStroke(painter, strand, style.hair.darker(140), 0.5);
     }
-}
-
-QPainterPath tiaraPath() {
-    QPainterPath tiara;
-    tiara.moveTo(43.5, 23.5);
-    tiara.lineTo(43.5, 20);
-    tiara.lineTo(46, 21.5);
-    tiara.lineTo(47.5, 17.5);
-    tiara.lineTo(50, 15.5);
-    tiara.lineTo(52.5, 17.5);
-    tiara.lineTo(54, 21.5);
-    tiara.lineTo(56.5, 20);
-    tiara.lineTo(56.5, 23.5);
-    tiara.quadTo(50, 22.5, 43.5, 23.5);
-    tiara.closeSubpath();
-    return tiara;
-}
-
-void paintTiara(QPainter& painter, const FigureStyle& style) {
-    paintPart(painter, tiaraPath(), style.gold, style);
-    painter.setPen(QPen(style.line, 0.3));
-    painter.setBrush(style.robe);
-    painter.drawEllipse(QPointF(50, 19.6), 1.1, 1.3);
-    paintDots(painter, QPointF(45, 22.4), QPointF(55, 22.4), 5, 0.45, style.cream);
-}
-
-void paintGown(QPainter& painter, const FigureStyle& style) {
-    const QPainterPath body = shouldersPath(41.5, 16, 19);
-    paintPart(painter, body, style.robe, style);
-    paintLattice(painter, body, style, 5);
-    // A cream bodice with a square neckline and laced gold edging.
-    QPainterPath bodice;
-    bodice.moveTo(43, 41.5);
-    bodice.lineTo(57, 41.5);
-    bodice.lineTo(55, 69);
-    bodice.lineTo(45, 69);
-    bodice.closeSubpath();
-    paintPart(painter, bodice, style.cream, style);
-    for (qreal y = 50; y < 68; y += 3.5) {
-        QPainterPath lace;
-        lace.moveTo(47.5, y);
-        lace.lineTo(52.5, y + 1.75);
-        lace.moveTo(52.5, y);
-        lace.lineTo(47.5, y + 1.75);
-        paintStroke(painter, lace, style.shade, 0.45);
-    }
-    QPainterPath neck;
-    neck.moveTo(45.5, 41.6);
-    neck.quadTo(50, 47, 54.5, 41.6);
-    neck.closeSubpath();
-    paintPart(painter, neck, style.skin, style);
-    QPainterPath necklace;
-    necklace.moveTo(45.8, 42.5);
-    necklace.quadTo(50, 47.6, 54.2, 42.5);
-    paintStroke(painter, necklace, style.gold, 0.7);
-    paintDots(painter, QPointF(50, 45.6), QPointF(50, 45.6), 1, 0.9, style.robe);
-}
-
-void paintFlower(QPainter& painter, const FigureStyle& style) {
-    QPainterPath stem;
-    stem.moveTo(35, 57);
-    stem.cubicTo(32, 50, 33.5, 40, kBlossom.x(), kBlossom.y() + 2);
-    paintStroke(painter, stem, QColor(40, 110, 50), 0.8);
-    QPainterPath leaf;
-    leaf.moveTo(33.2, 46);
-    leaf.quadTo(27.5, 44, 26.5, 40);
-    leaf.quadTo(31.5, 40.5, 33.2, 46);
-    paintPart(painter, leaf, QColor(70, 150, 70), style);
-    QPainterPath petals;
-    for (int i = 0; i < 5; ++i) {
-        const qreal angle = (i * 72 - 90) * M_PI / 180;
-        petals.addEllipse(kBlossom + QPointF(std::cos(angle), std::sin(angle)) * 2.3, 2.1, 2.1);
-    }
-    petals.setFillRule(Qt::WindingFill);
-    paintPart(painter, petals.simplified(), style.blossom, style);
-    painter.setPen(QPen(style.line, 0.3));
-    painter.setBrush(style.gold);
-    painter.drawEllipse(kBlossom, 1.3, 1.3);
-    paintArm(painter, style, QPointF(39, 45), QPointF(31, 51), QPointF(35, 55));
 }
 
 } // namespace
 
-void paintQueenHalf(QPainter& painter, const FigureStyle& style) {
+void paintQueenHalf(QPainter& painter, const FigureStyle& style, Held held) {
     paintPart(painter, hairPath(), style.hair, style);
     paintGown(painter, style);
     paintHairStrands(painter, style);
     paintFace(painter, style, kHeadCentre, {true, false});
-    paintTiara(painter, style);
-    paintFlower(painter, style);
+    paintCrown(painter, style);
+    paintHeld(painter, style, held, style.sleeve);
 }
 
 } // namespace cardgen

@@ -4,25 +4,50 @@
 
 namespace cardgen {
 
+namespace {
+
+struct Cloths {
+    QRgb robe;
+    QRgb sleeve;
+    QRgb accent;
+    QRgb hair;
+    QRgb beard;
+};
+
+// Dark-suit figures wear colours as bold as the red ones, but no red: the dark cards carry
+// no red ink at all.
+Cloths clothsOf(Suit suit) {
+    switch (suit) {
+    case Suit::Hearts:
+        return {0xffc81e28, 0xff2a48b0, 0xfff0c83c, 0xffa0582a, 0xfff4f0e4};
+    case Suit::Diamonds:
+        return {0xff7a3a9c, 0xffe8801e, 0xff2a8c5a, 0xffe0b45a, 0xffc08a3c};
+    case Suit::Clubs:
+        return {0xff1e8048, 0xff2c2c38, 0xff6eb4eb, 0xff3c2c24, 0xff9a9aa4};
+    case Suit::Spades:
+        return {0xff244eb2, 0xff96a6c8, 0xff2c2c38, 0xff6a4424, 0xfff4f0e4};
+    }
+    return {};
+}
+
+} // namespace
+
 FigureStyle figureStyle(Suit suit) {
+    const Cloths cloths = clothsOf(suit);
     FigureStyle style{};
     style.suit = suit;
-    style.robe = QColor(colours::suitColour(suit));
+    style.emblem = QColor(colours::suitColour(suit));
+    style.robe = QColor(cloths.robe);
+    style.sleeve = QColor(cloths.sleeve);
+    style.accent = QColor(cloths.accent);
     style.gold = QColor(colours::gold);
     style.shade = QColor(colours::darkGold);
-    style.cream = QColor(colours::cream);
+    style.ermine = QColor(colours::face);
     style.skin = QColor(colours::skin);
+    style.hair = QColor(cloths.hair);
+    style.beard = QColor(cloths.beard);
     style.lips = QColor(214, 122, 112);
     style.line = QColor(colours::dark);
-    if (isRed(suit)) {
-        style.sleeve = QColor(40, 52, 110);
-        style.hair = QColor(150, 92, 30);
-        style.blossom = QColor(colours::red);
-    } else {
-        style.sleeve = QColor(84, 96, 124);
-        style.hair = QColor(92, 64, 36);
-        style.blossom = QColor(colours::cream);
-    }
     return style;
 }
 

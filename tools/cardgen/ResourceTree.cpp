@@ -1,11 +1,9 @@
 #include "ResourceTree.h"
 
-#include "CardColours.h"
-#include "CardPainter.h"
+#include "CardPicture.h"
 #include "DibWriter.h"
 #include "IcoWriter.h"
 #include "IconArt.h"
-#include "Quantizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +32,7 @@ QString writePng(const QString& path, const QImage& image) {
 }
 
 QByteArray cardPicture(CardId card, int scale) {
-    return encodeDib(reduceToPalette(renderCard(card, scale), colours::keyColours(card.suit)));
+    return encodeDib(indexedCard(card, scale));
 }
 
 QString writeCards(const QString& folder) {
