@@ -1,0 +1,62 @@
+// floranty-solve: reads tables, one a line, and prints a shortest win of each or "lost".
+
+#include <solver/PositionText.h>
+#include <solver/Solver.h>
+
+#include <atomic>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Help = R"(Usage: floranty-solve [--help] < tables
+
+Reads tables of Floranty from standard input, one a line, and prints one line for each:
+  win N: a-b a-b ...   a shortest win, N moves, each from pile a to pile b; a-a drops
+                       the top card of a dealt four of a kind back on its own pile,
+                       which completes the set and counts as a move
+  lost                 no sequence of moves wins from this table
+  error: <reason>      the line is not a table (the tool goes on with the next line)
+
+A table is 15 fields separated by single spaces, pile 1 to pile 15. Each field is the
+pile's ranks from bottom to top, written A 2 3 4 5 6 7 8 9 T J Q K and run together,
+"-" for an empty pile, with "*" after a completed (locked) set. A dealt table, say:
+  KQ5A 7T2J 9A3K 4688 Q2T7 J59A 3K6Q 4T28 9J7K 5A64 3Q9J 7T2K 8543 - -
+
+Lines the tool refuses: not exactly 15 fields, a letter that is no rank, a pile of more
+than four cards, "*" on anything but four cards of one rank, or a rank that does not
+have exactly four cards on the table. Any other table is solved by the game's rules,
+even one that no game could reach (say mixed ranks on pile 14): the answer is exact.
+
+Exit status: 0, also when lines were refused; 1 when standard input cannot be read;
+2 for an unknown argument.
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::cout << Help;
+            return 0;
+        }
+        std::cerr << "floranty-solve: unknown argument " << argv[i] << "\n" << Help;
+        return 2;
+    }
+    const std::atomic<bool> never{false};
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const solver::ParsedPosition parsed = solver::ParsePosition(line);
+        if (!parsed.error.empty())
+            std::cout << "error: " << parsed.error << std::endl;
+        else
+            std::cout << solver::FormatSolution(solver::ShortestWin(parsed.position, never))
+                      << std::endl;
+    }
+    if (std::cin.bad()) {
+        std::cerr << "floranty-solve: cannot read standard input\n";
+        return 1;
+    }
+    return 0;
+}
