@@ -1,27 +1,14 @@
 #include "Invariants.h"
 
+#include "PileFacts.h"
 #include "model/Dealing.h"
 #include "table/Geometry.h"
 #include "table/StatusText.h"
-#include "toolkit/Colour.h"
 #include "window/Unit1.h"
 
 #include <QHash>
 
 namespace {
-
-bool IsBlue(const TStolik& pile) {
-    return pile.BrushColor() == toolkit::clBlue;
-}
-
-bool FourOfOneRank(const TStolik& pile) {
-    if (pile.Count() != 4)
-        return false;
-    for (int k = 1; k < 4; ++k)
-        if (!pile.Slot(k) || !pile.Slot(0) || pile.Slot(k)->Rank() != pile.Slot(0)->Rank())
-            return false;
-    return true;
-}
 
 QString Name(const TKarta& card) {
     return QStringLiteral("card %1").arg(card.Number());
@@ -59,12 +46,7 @@ public:
     }
 
 private:
-    void Fail(const QString& what) {
-        problems_ << QStringLiteral("seed %1 step %2 (%3): %4")
-                         .arg(context_.seed)
-                         .arg(context_.step)
-                         .arg(context_.kind, what);
-    }
+    void Fail(const QString& what) { problems_ << context_.Fault(what); }
 
     int Stacking(const QObject* object) const { return stacking_.value(object, -1); }
 

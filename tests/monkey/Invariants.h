@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "StepContext.h"
+
 #include <QStringList>
 
 class TForm1;
-
-// Where a random-play run stands when the table is checked: enough to replay the run up to
-// this point (same seed, same number of steps).
-struct StepContext {
-    unsigned seed = 0;
-    long long step = 0;
-    QString kind;
-};
 
 // The rules the table keeps whatever the player does: every card in at most one place and
 // that place agreeing with the card, pile counts that match their slots, only top cards

@@ -8,6 +8,7 @@
 // FLORANTY_MONKEY_STEPS=<step> replays it, and FLORANTY_MONKEY_TRACE=1 prints every step.
 // scripts/soak plays the long soak under the sanitizers, one process per seed.
 #include "Monkey.h"
+#include "QtWarnings.h"
 #include "TestTable.h"
 #include "table/StatusText.h"
 

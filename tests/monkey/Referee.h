@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Invariants.h"
+
+#include <QStringList>
+#include <functional>
+
+class TForm1;
+
+// Judges a random-play run: checks the table against its rules and reports any Qt warning,
+// each fault named with the seed, the step and its kind so that the run can be replayed.
+class Referee {
+public:
+    // `afterCheck` runs after every check, to look at what the table has reached.
+    Referee(TForm1& form, unsigned seed, std::function<void()> afterCheck);
+
+    // A new step begins: what is checked from now on is named after it.
+    void BeginStep(long long step, const QString& kind);
+    // Checks the table now; `detail` names the point within the step.
+    void Check(const QString& detail = {});
+    // A fault found by the player itself, named like the checker's.
+    void Fail(const QString& what);
+    // A fault already written as a whole line.
+    void Record(const QString& line);
+
+    const StepContext& Context() const { return context_; }
+    bool Clean() const { return faults_.isEmpty(); }
+    const QStringList& Faults() const { return faults_; }
+
+private:
+    TForm1& form_;
+    InvariantChecker checker_;
+    StepContext context_;
+    QString stepKind_;
+    QStringList faults_;
+    std::function<void()> afterCheck_;
+};
