@@ -30,8 +30,10 @@ void LandCard(Game& game) {
     game.deal.DealStep = -1;
     const model::DealtCard dealt = model::LandDealtCard(game.model);
     game.Piles[dealt.pile]->SetNormalLook();
-    if (dealt.last)
+    if (dealt.last) {
         game.PhaseMayHaveChanged();
+        game.TableChanged();
+    }
 }
 
 } // namespace

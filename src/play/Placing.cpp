@@ -46,6 +46,7 @@ void ShowPlacement(Game& game, TKarta& card, QPoint start, const model::Placemen
         pile.SetNormalLook();
     if (placed.won)
         ShowWin(game);
+    game.TableChanged();
 }
 
 void PlaceCard(Game& game, TKarta& card, int target) {

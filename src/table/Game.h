@@ -56,6 +56,7 @@ public:
     bool InputEnabled() const { return model.InputEnabled(); }
 
     void ShowStatus(const QString& text) { events_.ShowStatus(text); }
+    void TableChanged() { events_.TableChanged(); }
     toolkit::TColor TableColour() const { return events_.TableColour(); }
     void SetTableColour(toolkit::TColor colour) { events_.SetTableColour(colour); }
     // Tells the window when the model has moved to another phase.

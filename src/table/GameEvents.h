@@ -13,6 +13,8 @@ public:
     virtual ~GameEvents() = default;
     virtual void ShowStatus(const QString& text) = 0;
     virtual void PhaseChanged(model::Phase phase) = 0;
+    // A card has landed: the table is one the player may look at and think about.
+    virtual void TableChanged() = 0;
     virtual toolkit::TColor TableColour() const = 0;
     virtual void SetTableColour(toolkit::TColor colour) = 0;
 };

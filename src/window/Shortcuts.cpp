@@ -1,5 +1,7 @@
 #include "Shortcuts.h"
 
+#include "Assistant.h"
+#include "PlayerSettings.h"
 #include "Unit1.h"
 
 #include <QShortcut>
@@ -12,6 +14,12 @@ void Bind(TForm1& form, const QKeySequence& keys, QAbstractButton* button) {
     QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
+template <typename Action> void BindAction(TForm1& form, const QKeySequence& keys, Action action) {
+    auto* shortcut = new QShortcut(keys, &form);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &form, action);
+}
+
 } // namespace
 
 void InstallShortcuts(TForm1& form) {
@@ -19,4 +27,12 @@ void InstallShortcuts(TForm1& form) {
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_N), form.Rozdaj);
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_Z), form.Button3);
     Bind(form, QKeySequence(Qt::Key_F1), form.Button1);
+    Assistant& assistant = form.assistant();
+    BindAction(form, QKeySequence(Qt::Key_H), [&assistant] { assistant.Hint(); });
+    BindAction(form, QKeySequence(Qt::Key_Backspace), [&assistant] { assistant.WayBack(); });
+    BindAction(form, QKeySequence(Qt::Key_D), [&assistant] { assistant.Demo(); });
+    BindAction(form, QKeySequence(Qt::Key_V), [&assistant] {
+        assistant.SetVerdictShown(!assistant.VerdictShown());
+        SaveVerdictShown(assistant.VerdictShown());
+    });
 }

@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
 #include "AppTitle.h"
+#include "Assistant.h"
 #include "HelpText.h"
+#include "PlayerSettings.h"
 #include "Shortcuts.h"
 #include "celebration/Celebration.h"
 #include "dealfile/DealFile.h"
@@ -52,13 +54,17 @@ TForm1::TForm1(toolkit::Services& services)
     CreateToolBar();
     CreateTimers();
     ConnectCommands();
-    InstallShortcuts(*this);
     FormCreate();
+    assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, Client(), services,
+                                             [this] { Button3Click(); });
+    assistant_->SetVerdictShown(LoadVerdictShown());
+    InstallShortcuts(*this);
 }
 
 // A press still held when the window goes must not reach a half-destroyed window.
 TForm1::~TForm1() {
     SetCapture(nullptr);
+    assistant_.reset();
 }
 
 void TForm1::CreateToolBar() {
@@ -85,6 +91,10 @@ void TForm1::CreateToolBar() {
                              static_cast<QWidget*>(Label1)})
         layout->addWidget(control);
     layout->addStretch(1);
+    VerdictLabel = new QLabel(ToolBar1);
+    VerdictLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    VerdictLabel->setContentsMargins(0, 0, 8, 0);
+    layout->addWidget(VerdictLabel);
     Button2 = new toolkit::TButton(QStringLiteral("Button2"), this);
     Button2->setGeometry(648, 0, 75, 25);
     Button2->hide();
@@ -221,4 +231,9 @@ toolkit::TColor TForm1::TableColour() const {
 
 void TForm1::SetTableColour(toolkit::TColor colour) {
     SetColor(colour);
+}
+
+void TForm1::TableChanged() {
+    if (assistant_)
+        assistant_->TableChanged();
 }

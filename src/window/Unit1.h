@@ -7,6 +7,9 @@
 #include "toolkit/Label.h"
 #include "toolkit/Timer.h"
 
+#include <memory>
+
+class Assistant;
 class QColorDialog;
 
 namespace toolkit {
@@ -21,6 +24,7 @@ public:
     ~TForm1() override;
 
     Game& game() { return game_; }
+    Assistant& assistant() { return *assistant_; }
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -31,6 +35,7 @@ public:
     toolkit::TButton* KolorTla;
     toolkit::TButton* Button1;
     toolkit::TLabel* Label1;
+    QLabel* VerdictLabel; // the solver's verdict, at the right end of the toolbar strip
     toolkit::TButton* Button2;
     toolkit::TTimer Timer;
     toolkit::TTimer Trozd;
@@ -66,7 +71,9 @@ private:
     void PhaseChanged(model::Phase phase) override;
     toolkit::TColor TableColour() const override;
     void SetTableColour(toolkit::TColor colour) override;
+    void TableChanged() override;
 
     Game game_;
+    std::unique_ptr<Assistant> assistant_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };

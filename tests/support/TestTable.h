@@ -2,6 +2,7 @@
 
 #include "DealOrders.h"
 #include "FakeServices.h"
+#include "IsolatedSettings.h"
 #include "window/Unit1.h"
 
 #include <QPoint>
