@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dealing/DealDraws.h"
 #include "toolkit/RealServices.h"
 #include "toolkit/Services.h"
 
@@ -11,7 +12,7 @@
 // skipped, which is used only to set a table up quickly before a measurement starts.
 // `timersRun` lets the timers tick by themselves (on) or only when fired by hand (off, for
 // a quick deal). Random draws come from `script` first, so a deal can be arranged.
-class BenchServices final : public toolkit::Services {
+class BenchServices final : public toolkit::Services, public dealing::DealDraws {
 public:
     bool realPauses = true;
     bool timersRun = true;
@@ -21,7 +22,9 @@ public:
         if (realPauses)
             real_.Sleep(milliseconds);
     }
-    void Randomize() override {}
+    std::uint32_t NewDealNumber() override { return ++dealNumber_; }
+    void Seed(std::uint32_t) override {}
+    int Draw(int range) override { return Random(range); }
     int Random(int range) override {
         if (!script.empty()) {
             const int value = script.front();
@@ -35,4 +38,5 @@ public:
 private:
     toolkit::RealServices real_;
     std::mt19937 generator_{20240611};
+    std::uint32_t dealNumber_ = 0;
 };

@@ -32,6 +32,7 @@ private:
 } // namespace
 
 BenchTable::BenchTable() : form(std::make_unique<TForm1>(services)) {
+    form->game().dealDraws = &services;
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) {
         std::fputs("bench: the main window did not show\n", stderr);
@@ -43,7 +44,7 @@ BenchTable::BenchTable() : form(std::make_unique<TForm1>(services)) {
 BenchTable::~BenchTable() = default;
 
 void BenchTable::ScriptShuffleTo(const std::array<int, 52>& cardNumbers) {
-    for (int draw : ShuffleDrawsFor(game(), cardNumbers))
+    for (int draw : ShuffleDrawsFor(cardNumbers))
         services.script.push_back(draw);
 }
 

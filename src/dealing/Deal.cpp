@@ -38,10 +38,10 @@ void LandCard(Game& game) {
 
 } // namespace
 
-void StartNewGame(Game& game) {
-    model::BeginShuffle(game.model);
+void StartNewGame(Game& game, std::uint32_t dealNumber) {
+    model::BeginShuffle(game.model, dealNumber);
     game.PhaseMayHaveChanged();
-    Shuffle(game);
+    Shuffle(game, dealNumber);
     model::StartDeal(game.model);
     game.deal.DealStep = 0;
     game.PhaseMayHaveChanged();

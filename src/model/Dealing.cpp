@@ -2,8 +2,12 @@
 
 namespace model {
 
-void BeginShuffle(Table& table) {
+void BeginShuffle(Table& table, std::uint32_t dealNumber) {
     table.phase = Phase::Shuffling;
+    table.DealNumber = dealNumber;
+    table.Redoable.clear();
+    for (int i = 1; i <= CardCount; ++i)
+        table.Deck[i] = static_cast<std::uint8_t>(i);
 }
 
 void ExchangeForShuffle(Table& table, int i, int j) {

@@ -14,8 +14,9 @@ constexpr int DealSlot(int n) {
 }
 inline constexpr int DealtPiles = CardCount / PileCapacity; // piles 14 and 15 stay empty
 
-// "Rozdaj" begins: play stops while the pack is shuffled.
-void BeginShuffle(Table& table);
+// "Rozdaj" begins: play stops while the pack is shuffled, which starts from the cards in
+// card-number order so that a deal's number alone decides its order.
+void BeginShuffle(Table& table, std::uint32_t dealNumber);
 
 // One exchange of the shuffle, Deck[i] with Deck[j], passed through DragCard, which is
 // left holding Deck[52] at the end; the card now at Deck[i] is locked.

@@ -100,7 +100,22 @@ std::optional<Undone> UndoLast(Table& table) {
     if (table.history.MoveCount < 0)
         table.history.MoveCount = 0;
     table.DragCard = 0;
+    table.Redoable.push_back(last);
     return undone;
+}
+
+std::optional<TMoveRecord> RedoableMove(const Table& table) {
+    if (!table.InputEnabled() || table.Redoable.empty())
+        return std::nullopt;
+    const TMoveRecord move = table.Redoable.back();
+    if (!IsPileNumber(move.From) || !IsPileNumber(move.To) || move.From == move.To)
+        return std::nullopt;
+    const Pile& from = table.Piles[move.From];
+    if (from.Count == 0 || from.Completed || Table::RankOf(from.TopCard()) != move.Rank)
+        return std::nullopt;
+    if (!MayPlace(table.Piles[move.To].Count, table.TopRank(move.To), move.Rank))
+        return std::nullopt;
+    return move;
 }
 
 } // namespace model

@@ -42,4 +42,8 @@ struct Undone {
 // Nothing happens unless a game is in play with a move to take back.
 std::optional<Undone> UndoLast(Table& table);
 
+// The move the next redo makes: the last move taken back, as long as the table still lets
+// it be made (a return that completed a dealt set locks that set, and nothing is redone).
+std::optional<TMoveRecord> RedoableMove(const Table& table);
+
 } // namespace model

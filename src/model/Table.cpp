@@ -33,6 +33,8 @@ void Table::Clear() {
     CompletedSets = 0;
     history.MoveCount = 0;
     DealIndex = 0;
+    DealNumber = 0;
+    Redoable.clear();
 }
 
 } // namespace model

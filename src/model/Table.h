@@ -7,6 +7,7 @@
 #include "Pile.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace model {
 
@@ -30,7 +31,9 @@ struct Table {
     std::uint8_t CompletedSets = 0;
     Phase phase = Phase::BeforeFirstDeal;
     History history;
-    std::int32_t DealIndex = 0; // Deck index of the card being dealt, 52 down to 1
+    std::int32_t DealIndex = 0;        // Deck index of the card being dealt, 52 down to 1
+    std::uint32_t DealNumber = 0;      // the numbered deal in play; 0 for none (or a restored one)
+    std::vector<TMoveRecord> Redoable; // moves taken back, the next to redo last
 
     bool InputEnabled() const { return phase == Phase::Playing; }
     // A card is held by the player: taken off its pile and not yet dropped.

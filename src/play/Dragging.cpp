@@ -3,6 +3,7 @@
 #include "Pickup.h"
 #include "Placing.h"
 #include "Rules.h"
+#include "model/Play.h"
 #include "table/Game.h"
 #include "toolkit/Services.h"
 
@@ -26,7 +27,9 @@ void DropHeldCard(Game& game) {
     if (!game.model.Dragging())
         return;
     TKarta& card = *game.DragCard();
-    PlaceCard(game, card, DropTarget(game, card));
+    // A new move leaves nothing to redo.
+    if (PlaceCard(game, card, DropTarget(game, card)).recorded)
+        game.model.Redoable.clear();
     // The drag is over: a later release must find nothing to drop.
     game.model.DragCard = 0;
 }

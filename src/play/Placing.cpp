@@ -49,9 +49,11 @@ void ShowPlacement(Game& game, TKarta& card, QPoint start, const model::Placemen
     game.TableChanged();
 }
 
-void PlaceCard(Game& game, TKarta& card, int target) {
+model::Placement PlaceCard(Game& game, TKarta& card, int target) {
     const QPoint start = card.pos();
-    ShowPlacement(game, card, start, model::NaStol(game.model, card.Number(), target));
+    const model::Placement placed = model::NaStol(game.model, card.Number(), target);
+    ShowPlacement(game, card, start, placed);
+    return placed;
 }
 
 } // namespace play

@@ -2,18 +2,17 @@
 
 #include <QPoint>
 
+#include "model/Play.h"
+
 class Game;
 class TKarta;
-namespace model {
-struct Placement;
-}
 
 namespace play {
 
 // Puts the card on pile `target` (a full target sends it back to the pile it came from):
 // records and shows the move, glides the card to its place, marks a completed set and,
 // at the thirteenth, ends the game.
-void PlaceCard(Game& game, TKarta& card, int target);
+model::Placement PlaceCard(Game& game, TKarta& card, int target);
 
 // Shows a placement the model has made: the move in the label, the glide from `start`,
 // the pile's new look and the end of a won game.

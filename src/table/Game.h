@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <cstdint>
 
+namespace dealing {
+class DealDraws;
+}
 namespace toolkit {
 class Services;
 }
@@ -47,6 +50,7 @@ public:
     QPoint CurCursor;  // pointer at the current drag step
 
     toolkit::Services& services;
+    dealing::DealDraws* dealDraws = nullptr; // where the shuffle draws from
 
     TKarta& Card(int number) { return *Cards[number]; }
     TKarta& DeckCard(int i) { return *Cards[model.Deck[i]]; }

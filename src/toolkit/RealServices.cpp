@@ -29,9 +29,8 @@ void RealServices::Sleep(int milliseconds) {
     lastPauseEnd_ = end;
 }
 
-void RealServices::Randomize() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    generator_.seed(static_cast<std::mt19937::result_type>(now));
+std::uint32_t RealServices::NewDealNumber() {
+    return std::uniform_int_distribution<std::uint32_t>(1, 0xFFFFFFFFu)(generator_);
 }
 
 int RealServices::Random(int range) {

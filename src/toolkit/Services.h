@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 
 namespace toolkit {
 
@@ -18,10 +19,10 @@ public:
     Services& operator=(const Services&) = delete;
 
     virtual void Sleep(int milliseconds) = 0;
-    // Seeds the random source afresh (the game does this before every shuffle).
-    virtual void Randomize() = 0;
     // A uniform random integer in 0 .. range - 1.
     virtual int Random(int range) = 0;
+    // A fresh number for a deal, 1 .. 4294967295, drawn from a source seeded by the clock.
+    virtual std::uint32_t NewDealNumber() = 0;
     // True when timers tick on their own; false when a test fires them by hand.
     virtual bool TimersRun() const = 0;
 

@@ -244,7 +244,8 @@ void Assistant::DemoStep() {
     demoMoves_.pop_back();
     play::TakeTopCard(game_, move.from);
     if (TKarta* card = game_.DragCard())
-        play::PlaceCard(game_, *card, move.to);
+        if (play::PlaceCard(game_, *card, move.to).recorded)
+            game_.model.Redoable.clear();
     game_.model.DragCard = 0;
     TableChanged();
     if (demoMoves_.empty())

@@ -2,7 +2,8 @@
 
 namespace {
 const QString VerdictShownKey = QStringLiteral("assist/verdictShown");
-}
+const QString WinnableOnlyKey = QStringLiteral("deal/winnableOnly");
+} // namespace
 
 std::unique_ptr<QSettings> OpenPlayerSettings() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -16,4 +17,12 @@ bool LoadVerdictShown() {
 
 void SaveVerdictShown(bool shown) {
     OpenPlayerSettings()->setValue(VerdictShownKey, shown);
+}
+
+bool LoadWinnableOnly() {
+    return OpenPlayerSettings()->value(WinnableOnlyKey, false).toBool();
+}
+
+void SaveWinnableOnly(bool on) {
+    OpenPlayerSettings()->setValue(WinnableOnlyKey, on);
 }

@@ -10,3 +10,7 @@ std::unique_ptr<QSettings> OpenPlayerSettings();
 // Whether the verdict on the table shows in the toolbar (it does unless hidden with V).
 bool LoadVerdictShown();
 void SaveVerdictShown(bool shown);
+
+// Whether "Rozdaj" deals only tables the solver can win (off unless switched on with W).
+bool LoadWinnableOnly();
+void SaveWinnableOnly(bool on);

@@ -27,6 +27,14 @@ void InstallShortcuts(TForm1& form) {
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_N), form.Rozdaj);
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_Z), form.Button3);
     Bind(form, QKeySequence(Qt::Key_F1), form.Button1);
+    BindAction(form, QKeySequence(Qt::CTRL | Qt::Key_D), [&form] { form.DealNumberClick(); });
+    BindAction(form, QKeySequence(Qt::CTRL | Qt::Key_R), [&form] { form.RestartClick(); });
+    BindAction(form, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [&form] { form.RedoClick(); });
+    BindAction(form, QKeySequence(Qt::CTRL | Qt::Key_Y), [&form] { form.RedoClick(); });
+    BindAction(form, QKeySequence(Qt::Key_W), [&form] {
+        form.SetWinnableOnly(!form.WinnableOnly());
+        form.ShowWinnableOnly();
+    });
     Assistant& assistant = form.assistant();
     BindAction(form, QKeySequence(Qt::Key_H), [&assistant] { assistant.Hint(); });
     BindAction(form, QKeySequence(Qt::Key_Backspace), [&assistant] { assistant.WayBack(); });

@@ -2,6 +2,8 @@
 
 #include "AppTitle.h"
 #include "Assistant.h"
+#include "DealChoice.h"
+#include "DealNumberDialog.h"
 #include "HelpText.h"
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
@@ -10,6 +12,7 @@
 #include "dealing/Deal.h"
 #include "dealing/Shuffle.h"
 #include "play/Dragging.h"
+#include "play/Redo.h"
 #include "play/Undo.h"
 #include "table/StatusText.h"
 #include "table/TableBuilder.h"
@@ -44,7 +47,9 @@ QFont Font(const QStringList& families, int pixelSize, bool bold) {
 } // namespace
 
 TForm1::TForm1(toolkit::Services& services)
-    : Timer(services, 6), Trozd(services, 1), game_(services, *this) {
+    : Timer(services, 6), Trozd(services, 1), services_(services), game_(services, *this) {
+    game_.dealDraws = &dealDraws_;
+    winnableOnly_ = LoadWinnableOnly();
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
@@ -91,6 +96,10 @@ void TForm1::CreateToolBar() {
                              static_cast<QWidget*>(Label1)})
         layout->addWidget(control);
     layout->addStretch(1);
+    DealNumberLabel = new QLabel(ToolBar1);
+    DealNumberLabel->setFont(Font({QStringLiteral("DejaVu Sans")}, 10, false));
+    DealNumberLabel->setContentsMargins(0, 0, 8, 0);
+    layout->addWidget(DealNumberLabel);
     VerdictLabel = new QLabel(ToolBar1);
     VerdictLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VerdictLabel->setContentsMargins(0, 0, 8, 0);
@@ -135,8 +144,36 @@ void TForm1::EndDrag() {
 }
 
 void TForm1::RozdajClick() {
+    DealNumber(PickDealNumber(services_, winnableOnly_));
+}
+
+void TForm1::DealNumber(std::uint32_t dealNumber) {
     EndDrag();
-    dealing::StartNewGame(game_);
+    assistant_->StopDemo();
+    DealNumberLabel->setText(QStringLiteral("nr %1").arg(dealNumber));
+    dealing::StartNewGame(game_, dealNumber);
+}
+
+void TForm1::DealNumberClick() {
+    EndDrag();
+    DealNumberDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Number())
+        DealNumber(*dialog.Number());
+}
+
+void TForm1::RestartClick() {
+    if (game_.model.DealNumber != 0)
+        DealNumber(game_.model.DealNumber);
+}
+
+void TForm1::RedoClick() {
+    EndDrag();
+    play::RedoUndoneMove(game_);
+}
+
+void TForm1::SetWinnableOnly(bool on) {
+    winnableOnly_ = on;
+    SaveWinnableOnly(on);
 }
 
 void TForm1::Button3Click() {
@@ -171,6 +208,8 @@ void TForm1::KolorTlaClick() {
 void TForm1::OdtworzClick() {
     EndDrag();
     RestoreDeal();
+    if (game_.model.DealNumber == 0)
+        DealNumberLabel->clear(); // a restored deal has no number
 }
 
 void TForm1::ZapiszClick() {
@@ -189,7 +228,7 @@ void TForm1::TrozdTimer() {
     dealing::AdvanceDeal(game_);
 }
 void TForm1::Shuffle() {
-    dealing::Shuffle(game_);
+    dealing::Shuffle(game_, game_.model.DealNumber);
 }
 void TForm1::SaveDeal() {
     dealfile::SaveDeal(game_);
@@ -236,4 +275,9 @@ void TForm1::SetTableColour(toolkit::TColor colour) {
 void TForm1::TableChanged() {
     if (assistant_)
         assistant_->TableChanged();
+}
+
+void TForm1::ShowWinnableOnly() {
+    VerdictLabel->setText(winnableOnly_ ? QStringLiteral("Tylko rozdania do wygrania")
+                                        : QStringLiteral("Wszystkie rozdania"));
 }

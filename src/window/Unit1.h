@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dealing/DealDraws.h"
 #include "table/Game.h"
 #include "table/GameEvents.h"
 #include "toolkit/Button.h"
@@ -35,7 +36,8 @@ public:
     toolkit::TButton* KolorTla;
     toolkit::TButton* Button1;
     toolkit::TLabel* Label1;
-    QLabel* VerdictLabel; // the solver's verdict, at the right end of the toolbar strip
+    QLabel* DealNumberLabel; // "nr 123": the numbered deal in play, beside the verdict
+    QLabel* VerdictLabel;    // the solver's verdict, at the right end of the toolbar strip
     toolkit::TButton* Button2;
     toolkit::TTimer Timer;
     toolkit::TTimer Trozd;
@@ -60,6 +62,17 @@ public:
     void SaveDeal();
     void RestoreDeal();
 
+    // Beyond the toolbar: a numbered deal (Ctrl+D asks for the number, Ctrl+R deals the one
+    // in play again), redo (Ctrl+Shift+Z, Ctrl+Y), only winnable deals for "Rozdaj" (W).
+    void DealNumber(std::uint32_t dealNumber);
+    void DealNumberClick();
+    void RestartClick();
+    void RedoClick();
+    bool WinnableOnly() const { return winnableOnly_; }
+    void SetWinnableOnly(bool on);
+    // Says in the verdict area which deals "Rozdaj" now draws.
+    void ShowWinnableOnly();
+
 private:
     void CreateToolBar();
     void CreateTimers();
@@ -73,7 +86,10 @@ private:
     void SetTableColour(toolkit::TColor colour) override;
     void TableChanged() override;
 
+    toolkit::Services& services_;
+    dealing::NumberedDealDraws dealDraws_;
     Game game_;
     std::unique_ptr<Assistant> assistant_;
+    bool winnableOnly_ = false;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };

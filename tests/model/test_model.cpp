@@ -16,7 +16,6 @@ namespace {
 
 // Deals the deck as it lies in `table.Deck`, landing every card at once.
 void Deal(Table& table) {
-    model::BeginShuffle(table);
     model::StartDeal(table);
     while (table.DealIndex > 0)
         model::LandDealtCard(table);
@@ -99,8 +98,11 @@ void ModelTest::rules() {
 }
 
 void ModelTest::dealFillsThirteenPilesInDeckOrder() {
-    Table table; // Deck in card-number order
-    model::BeginShuffle(table);
+    Table table;
+    table.Deck[1] = 52; // whatever order the pack was in, the shuffle starts from card order
+    table.Deck[52] = 1;
+    model::BeginShuffle(table, 1);
+    QCOMPARE(table.Deck, Table{}.Deck);
     QCOMPARE(table.phase, Phase::Shuffling);
     model::StartDeal(table);
     QCOMPARE(table.phase, Phase::Dealing);
@@ -168,6 +170,8 @@ void ModelTest::undoRestoresTheTableExactly() {
     table.SourcePile = before.SourcePile; // the pick-up of the undo itself
     QCOMPARE(table.history.MoveCount, before.history.MoveCount);
     table.history = before.history;
+    QCOMPARE(table.Redoable, (std::vector<model::TMoveRecord>{{1, 2, 7}}));
+    table.Redoable = before.Redoable;
     QVERIFY(table == before);
     QVERIFY(model::UndoLast(table));
     QCOMPARE(table.history.MoveCount, 0);

@@ -31,10 +31,11 @@ std::array<int, 52> DealWith(std::initializer_list<PileCards> piles) {
     return order;
 }
 
-std::vector<int> ShuffleDrawsFor(const Game& game, const std::array<int, 52>& cardNumbers) {
+std::vector<int> ShuffleDrawsFor(const std::array<int, 52>& cardNumbers) {
     std::array<int, 53> deck{};
+    // Every shuffle starts from the cards in card-number order.
     for (int i = 1; i <= 52; ++i)
-        deck[i] = game.model.Deck[i];
+        deck[i] = i;
     std::vector<int> draws;
     for (int i = 1; i <= 52; ++i) {
         int j = i;

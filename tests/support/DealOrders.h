@@ -24,4 +24,4 @@ struct PileCards {
 std::array<int, 52> DealWith(std::initializer_list<PileCards> piles);
 
 // The draws that make the next shuffle leave Deck holding `cardNumbers`, Deck[1] first.
-std::vector<int> ShuffleDrawsFor(const Game& game, const std::array<int, 52>& cardNumbers);
+std::vector<int> ShuffleDrawsFor(const std::array<int, 52>& cardNumbers);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dealing/DealDraws.h"
 #include "toolkit/Services.h"
 
 #include <deque>
@@ -8,7 +9,9 @@
 
 // Services for tests: pauses cost nothing (their total is kept), random draws come from a
 // script or a seeded generator, and timers tick only when a test fires them.
-class FakeServices final : public toolkit::Services {
+// The shuffle draws from the same script or generator (and every seeding is counted), so a
+// test can lay out any deal it wants.
+class FakeServices final : public toolkit::Services, public dealing::DealDraws {
 public:
     explicit FakeServices(unsigned seed = 1) : generator_(seed) {}
 
@@ -16,7 +19,19 @@ public:
         sleptMs += milliseconds;
         ++pauses;
     }
-    void Randomize() override { ++randomizeCalls; }
+    void Seed(std::uint32_t dealNumber) override {
+        ++randomizeCalls;
+        seededDeals.push_back(dealNumber);
+    }
+    int Draw(int range) override { return Random(range); }
+    std::uint32_t NewDealNumber() override {
+        if (!dealNumbers.empty()) {
+            const std::uint32_t number = dealNumbers.front();
+            dealNumbers.pop_front();
+            return number;
+        }
+        return std::uniform_int_distribution<std::uint32_t>(1, 0xFFFFFFFFu)(generator_);
+    }
     int Random(int range) override {
         int value;
         if (!script.empty()) {
@@ -36,7 +51,9 @@ public:
     std::vector<int> draws; // the range of every draw made
     long long sleptMs = 0;
     long long pauses = 0;
-    int randomizeCalls = 0;
+    int randomizeCalls = 0;                 // deals seeded
+    std::vector<std::uint32_t> seededDeals; // their numbers
+    std::deque<std::uint32_t> dealNumbers;  // next fresh deal numbers, before the generator's
 
 private:
     std::mt19937 generator_;

@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+void IsolateSettings() {
+    static QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+}
+
 void StartWithNoStoredSettings() {
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-        static QTemporaryDir folder;
-        qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-    }
+    IsolateSettings();
     OpenPlayerSettings()->clear();
 }

@@ -4,7 +4,8 @@
 #include <QWindow>
 #include <algorithm>
 
-TestTable::TestTable() : form(std::make_unique<TForm1>(services)) {
+TestTable::TestTable() : form((IsolateSettings(), std::make_unique<TForm1>(services))) {
+    game().dealDraws = &services;
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the main window did not show");
@@ -17,7 +18,7 @@ TKarta& TestTable::card(int number) {
 }
 
 void TestTable::ScriptShuffleTo(const std::array<int, 52>& cardNumbers) {
-    for (int draw : ShuffleDrawsFor(game(), cardNumbers))
+    for (int draw : ShuffleDrawsFor(cardNumbers))
         services.script.push_back(draw);
 }
 

@@ -1,0 +1,235 @@
+// Numbered deals, restart, redo and the winnable-only choice, through the real window.
+#include "TestTable.h"
+#include "model/DealNumber.h"
+#include "model/DealtPosition.h"
+#include "solver/Solver.h"
+#include "table/StatusText.h"
+#include "window/DealChoice.h"
+#include "window/DealNumberDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Deals as the game does, from the numbered deal's own generator.
+struct NumberedTable : TestTable {
+    NumberedTable() { game().dealDraws = &draws; }
+    dealing::NumberedDealDraws draws;
+};
+
+void Key(TestTable& table, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // A closed dialog may leave no window active: the window's keys need it active.
+    table.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.form.get()));
+    QTest::keyClick(table.form->windowHandle(), Qt::Key(key), modifiers);
+}
+
+// Answers the deal-number dialog once it shows: types `text` and presses its OK button,
+// or cancels it; `stillOpen` tells whether it stayed open after OK.
+void AnswerDealDialog(const QString& text, bool cancel, bool* stillOpen) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        auto* deal = dynamic_cast<DealNumberDialog*>(QApplication::activeModalWidget());
+        if (!deal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (cancel) {
+            deal->reject();
+            return;
+        }
+        deal->Field()->setText(text);
+        deal->accept();
+        *stillOpen = deal->isVisible();
+        if (*stillOpen)
+            deal->reject();
+    });
+    poll->start();
+}
+
+} // namespace
+
+class DealsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { StartWithNoStoredSettings(); }
+    void dealNumberLaysOutItsOwnDeck_data();
+    void dealNumberLaysOutItsOwnDeck();
+    void parsingDealNumbers_data();
+    void parsingDealNumbers();
+    void dealNumberKeyAcceptedRefusedAndCancelled();
+    void restartDealsTheSameNumber();
+    void redoTakesBackAnUndo();
+    void redoIsClearedByANewMoveAndADeal();
+    void redoAcrossTheHistoryLimit();
+    void winnableOnlyDrawsWinnableDeals();
+};
+
+void DealsTest::dealNumberLaysOutItsOwnDeck_data() {
+    QTest::addColumn<quint32>("number");
+    QTest::newRow("1") << quint32(1);
+    QTest::newRow("123456") << quint32(123456);
+    QTest::newRow("last") << quint32(4294967295u);
+}
+
+void DealsTest::dealNumberLaysOutItsOwnDeck() {
+    QFETCH(quint32, number);
+    NumberedTable table;
+    table.form->DealNumber(number);
+    table.FinishDeal();
+    const model::DeckOrder deck = model::DeckForDeal(number);
+    for (int i = 1; i <= 52; ++i)
+        QCOMPARE(table.deck(i).Number(), deck[static_cast<std::size_t>(i - 1)].Number());
+    QCOMPARE(table.form->DealNumberLabel->text(), QStringLiteral("nr %1").arg(number));
+    QCOMPARE(table.model().DealNumber, number);
+    QVERIFY(table.game().InputEnabled());
+}
+
+void DealsTest::parsingDealNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("number"); // 0: refused
+    QTest::newRow("one") << "1" << qint64(1);
+    QTest::newRow("blanks") << " 42 " << qint64(42);
+    QTest::newRow("largest") << "4294967295" << qint64(4294967295LL);
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("too large") << "4294967296" << qint64(0);
+    QTest::newRow("negative") << "-5" << qint64(0);
+    QTest::newRow("letters") << "abc" << qint64(0);
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("eleven digits") << "00000000001" << qint64(0);
+}
+
+void DealsTest::parsingDealNumbers() {
+    QFETCH(QString, text);
+    QFETCH(qint64, number);
+    const std::optional<std::uint32_t> parsed = ParseDealNumber(text);
+    QCOMPARE(parsed ? qint64(*parsed) : qint64(0), number);
+}
+
+void DealsTest::dealNumberKeyAcceptedRefusedAndCancelled() {
+    NumberedTable table;
+    bool stillOpen = false;
+    AnswerDealDialog(QStringLiteral("x12"), false, &stillOpen);
+    Key(table, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(stillOpen); // a bad number keeps the dialog open with its message
+    QCOMPARE(table.services.randomizeCalls, 0);
+    AnswerDealDialog(QString(), true, &stillOpen);
+    Key(table, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(table.services.randomizeCalls, 0);
+    QVERIFY(!table.form->Trozd.Enabled());
+    AnswerDealDialog(QStringLiteral("777"), false, &stillOpen);
+    Key(table, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!stillOpen);
+    QCOMPARE(table.model().DealNumber, 777u);
+    QVERIFY(table.form->Trozd.Enabled());
+}
+
+void DealsTest::restartDealsTheSameNumber() {
+    TestTable table;
+    table.services.dealNumbers = {31337, 5};
+    table.form->RozdajClick();
+    table.FinishDeal();
+    table.DragTop(1, 14);
+    Key(table, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(table.form->Trozd.Enabled());
+    QCOMPARE(table.services.seededDeals, (std::vector<std::uint32_t>{31337, 31337}));
+    QCOMPARE(table.game().MoveCount(), 0);
+    QCOMPARE(table.form->DealNumberLabel->text(), QStringLiteral("nr 31337"));
+}
+
+void DealsTest::redoTakesBackAnUndo() {
+    TestTable table;
+    table.DealInOrder();
+    table.DragTop(1, 14);
+    table.DragTop(2, 15);
+    const model::Table afterTwo = table.model();
+    Key(table, Qt::Key_Z, Qt::ControlModifier);
+    Key(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(table.game().MoveCount(), 0);
+    Key(table, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(table.game().MoveCount(), 1);
+    QCOMPARE(table.form->Label1->text(), QStringLiteral("ruch 1: Dziesiątka  1 -> 14"));
+    QCOMPARE(table.pile(14).TopCard()->pos(), table.pile(14).FanPoint(0));
+    Key(table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(table.game().MoveCount(), 2);
+    QCOMPARE(table.model().Piles, afterTwo.Piles);
+    QCOMPARE(table.model().Cards, afterTwo.Cards);
+    Key(table, Qt::Key_Y, Qt::ControlModifier); // nothing more to redo
+    QCOMPARE(table.game().MoveCount(), 2);
+}
+
+void DealsTest::redoIsClearedByANewMoveAndADeal() {
+    TestTable table;
+    table.DealInOrder();
+    table.DragTop(1, 14);
+    table.DragTop(2, 15);
+    table.form->Button3Click();
+    table.DragTop(3, 15); // a new move
+    table.form->RedoClick();
+    QCOMPARE(table.game().MoveCount(), 2);
+    QCOMPARE(table.pile(2).Count(), 4);
+    table.form->Button3Click();
+    table.form->RozdajClick();
+    table.FinishDeal();
+    table.form->RedoClick();
+    QCOMPARE(table.game().MoveCount(), 0);
+}
+
+void DealsTest::redoAcrossTheHistoryLimit() {
+    TestTable table;
+    table.DealInOrder();
+    int from = 1;
+    for (int move = 1; move <= 203; ++move) {
+        const int to = from == 14 ? 15 : 14;
+        table.DragTop(from, to);
+        from = to;
+    }
+    QCOMPARE(table.game().MoveCount(), 200);
+    const model::History full = table.model().history;
+    for (int undo = 1; undo <= 3; ++undo)
+        table.form->Button3Click();
+    for (int redo = 1; redo <= 3; ++redo)
+        table.form->RedoClick();
+    QCOMPARE(table.game().MoveCount(), 200);
+    QVERIFY(table.model().history == full);
+    table.form->RedoClick();
+    QVERIFY(table.model().history == full);
+}
+
+void DealsTest::winnableOnlyDrawsWinnableDeals() {
+    FakeServices services(11);
+    const std::atomic<bool> never{false};
+    solver::Limits small; // another search path: tables far smaller than the game's
+    small.tableEntries = std::size_t{1} << 10;
+    small.bestFirstTables = std::size_t{1} << 8;
+    int skipped = 0;
+    for (int deal = 0; deal < 1000; ++deal) {
+        const std::uint32_t number = PickDealNumber(services, true);
+        skipped += IsWinnableDeal(number) ? 0 : 1;
+        if (deal >= 20)
+            continue;
+        // The first few again along another path, with far smaller tables.
+        const model::DealtPosition piles = model::DealtRanks(model::DeckForDeal(number));
+        solver::Position position;
+        for (const model::DealtPile& pile : piles)
+            position.piles.push_back({pile.ranks, static_cast<std::uint8_t>(pile.count), false});
+        QVERIFY2(solver::Decide(position, never, small) == solver::Verdict::Winnable,
+                 qPrintable(QString::number(number)));
+    }
+    QCOMPARE(skipped, 0);
+    TestTable table;
+    QVERIFY(!table.form->WinnableOnly());
+    Key(table, Qt::Key_W);
+    QVERIFY(table.form->WinnableOnly());
+    TestTable again; // remembered
+    QVERIFY(again.form->WinnableOnly());
+}
+
+QTEST_MAIN(DealsTest)
+#include "test_deals.moc"
