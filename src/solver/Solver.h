@@ -22,8 +22,14 @@ struct Limits {
 Verdict Decide(const Position& position, const std::atomic<bool>& cancel,
                const Limits& limits = {});
 
+// What a shortest-win search took, for measuring it.
+struct SearchStats {
+    std::size_t tablesKept = 0; // by the best-first search
+    bool deepened = false;      // it needed more than Limits::bestFirstTables
+};
+
 // A shortest win from `position`, or Lost. The same position always gets the same moves.
 Solution ShortestWin(const Position& position, const std::atomic<bool>& cancel,
-                     const Limits& limits = {});
+                     const Limits& limits = {}, SearchStats* stats = nullptr);
 
 } // namespace solver
