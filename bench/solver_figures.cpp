@@ -1,7 +1,8 @@
 // The solver over the fixed set of numbered deals 1..N: the share that can be won, the time
 // to decide and to find a shortest win (CPU time of the searching thread, so that other
 // work on the machine does not count), the lengths of the wins, and the peak memory.
-//   floranty_bench_solver [DEALS]   (default 10000, or FLORANTY_BENCH_DEALS)
+//   floranty_bench_solver [DEALS [decide]]   (default 10000, or FLORANTY_BENCH_DEALS;
+//                                             "decide" leaves out the shortest wins)
 
 #include "ProcStats.h"
 
@@ -49,12 +50,15 @@ double Quantile(std::vector<double> values, double share) {
     return values[at];
 }
 
-void Measure(std::uint32_t deal, Figures& figures) {
+void Measure(std::uint32_t deal, bool shortest, Figures& figures) {
     const std::atomic<bool> never{false};
     const solver::Position dealt = solver::FromDealt(model::DealtRanks(model::DeckForDeal(deal)));
     Clock::time_point start = Clock::now();
     const solver::Verdict verdict = solver::Decide(dealt, never);
     figures.decideMs.push_back(Since(start));
+    figures.winnable += verdict == solver::Verdict::Winnable;
+    if (!shortest)
+        return;
     solver::SearchStats stats;
     start = Clock::now();
     const solver::Solution solution = solver::ShortestWin(dealt, never, {}, &stats);
@@ -64,7 +68,6 @@ void Measure(std::uint32_t deal, Figures& figures) {
         std::exit(1);
     }
     if (verdict == solver::Verdict::Winnable) {
-        ++figures.winnable;
         figures.winLengths.push_back(static_cast<double>(solution.moves.size()));
     }
     figures.mostTablesKept = std::max(figures.mostTablesKept, stats.tablesKept);
@@ -81,14 +84,17 @@ int main(int argc, char** argv) {
     const char* fromEnvironment = std::getenv("FLORANTY_BENCH_DEALS");
     const std::string deals = argc > 1 ? argv[1] : fromEnvironment ? fromEnvironment : "10000";
     const auto count = static_cast<std::uint32_t>(std::stoul(deals));
+    const bool shortest = !(argc > 2 && std::string(argv[2]) == "decide");
     Figures figures;
     for (std::uint32_t deal = 1; deal <= count; ++deal)
-        Measure(deal, figures);
+        Measure(deal, shortest, figures);
     Sample("deals", count);
     Sample("winnable_pct", 100.0 * static_cast<double>(figures.winnable) / count);
     Sample("decide_median_ms", Quantile(figures.decideMs, 0.5));
     Sample("decide_p99_ms", Quantile(figures.decideMs, 0.99));
     Sample("decide_max_ms", Quantile(figures.decideMs, 1.0));
+    if (!shortest)
+        return 0;
     Sample("shortest_median_ms", Quantile(figures.shortestMs, 0.5));
     Sample("shortest_p99_ms", Quantile(figures.shortestMs, 0.99));
     Sample("shortest_max_ms", Quantile(figures.shortestMs, 1.0));
