@@ -11,7 +11,7 @@ namespace solver {
 struct Limits {
     // Tables a depth-first search remembers, 32 bytes each (a power of two; 16 MB).
     std::size_t tableEntries = std::size_t{1} << 19;
-    // Tables the shortest-win search keeps, about 60 bytes each (15 MB); a table needing
+    // Tables the shortest-win search keeps, 56 to 72 bytes each (at most 19 MB); one needing
     // more is searched again by iterative deepening within tableEntries.
     std::size_t bestFirstTables = std::size_t{1} << 18;
 };
