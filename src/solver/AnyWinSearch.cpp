@@ -1,4 +1,3 @@
-#include "LowerBound.h"
 #include "Node.h"
 #include "Searches.h"
 #include "TranspositionTable.h"
@@ -63,19 +62,67 @@ private:
     std::vector<int> slots_ = std::vector<int>(64, -1);
 };
 
-// The legal moves, those leaving the lowest bound first (ties keep the listing order).
+// Runs of one rank from the bottom of a pile: the longest of each rank, and on how many
+// piles it lies.
+struct BottomRuns {
+    std::array<int, 16> longest{};
+    std::array<int, 16> piles{};
+};
+
+int PureRun(PileBits pile) {
+    return pile != 0 && IsOpen(pile) &&
+                   pile == (FourOf(pile & 0xF) & (0xFFFF >> (16 - 4 * CountOf(pile))))
+               ? CountOf(pile)
+               : 0;
+}
+
+BottomRuns RunsOf(const Table& table, int pileCount) {
+    BottomRuns runs;
+    for (int p = 0; p < pileCount; ++p) {
+        const PileBits pile = table.piles[p];
+        if (pile == 0 || !IsOpen(pile))
+            continue;
+        const int bottom = pile & 0xF;
+        int run = 1;
+        while (run < CountOf(pile) && RankAt(pile, run) == bottom)
+            ++run;
+        if (run > runs.longest[bottom])
+            runs.longest[bottom] = run, runs.piles[bottom] = 0;
+        runs.piles[bottom] += run == runs.longest[bottom];
+    }
+    return runs;
+}
+
+// How a move changes LowerBound, near enough to order moves by (the order only decides how
+// soon a win turns up): -1 when it lengthens the longest bottom run of its rank, +1 when it
+// shortens the only longest one.
+int BoundChange(const Table& table, const BottomRuns& runs, Step step) {
+    const PileBits from = table.piles[step.from];
+    const PileBits to = table.piles[step.to];
+    const int rank = TopOf(from);
+    const int longest = runs.longest[rank];
+    const int landed = to == 0 ? 1 : PureRun(to) + (PureRun(to) > 0);
+    const int left = PureRun(from);
+    if (landed > longest)
+        return -1;
+    return left == longest && runs.piles[rank] == 1 && landed < longest ? 1 : 0;
+}
+
+// The legal moves, those that lower the bound first and those that raise it last (ties keep
+// the listing order).
 void ListByBound(const Table& table, int pileCount, StepList& list) {
     ListSteps(table, pileCount, list);
     if (list.forced)
         return;
-    std::array<int, MaxSteps> bound{};
+    const BottomRuns runs = RunsOf(table, pileCount);
+    std::array<int, MaxSteps> change{};
     std::array<int, MaxSteps> order{};
     for (int i = 0; i < list.count; ++i) {
-        bound[i] = LowerBound(Apply(table, list.steps[i]));
+        change[i] = BoundChange(table, runs, list.steps[i]);
         order[i] = i;
     }
     std::stable_sort(order.begin(), order.begin() + list.count,
-                     [&](int a, int b) { return bound[a] < bound[b]; });
+                     [&](int a, int b) { return change[a] < change[b]; });
     const Steps listed = list.steps;
     for (int i = 0; i < list.count; ++i)
         list.steps[i] = listed[order[i]];

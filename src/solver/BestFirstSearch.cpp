@@ -138,6 +138,8 @@ public:
         return Outcome::OutOfRoom; // not reached for a winnable table
     }
 
+    std::size_t Kept() const { return store_.Size(); }
+
 private:
     // Queues the children of `entry`; `won` is set to a child that is won.
     bool Expand(std::int32_t entry, std::int32_t& won) {
@@ -203,8 +205,12 @@ private:
 } // namespace
 
 Outcome FindShortestWinBestFirst(const Table& table, int pileCount, const std::atomic<bool>& cancel,
-                                 std::size_t maxTables, std::vector<Step>& steps) {
-    return BestFirstSearch(pileCount, cancel, maxTables).Run(table, steps);
+                                 std::size_t maxTables, std::vector<Step>& steps,
+                                 std::size_t& kept) {
+    BestFirstSearch search(pileCount, cancel, maxTables);
+    const Outcome outcome = search.Run(table, steps);
+    kept = search.Kept();
+    return outcome;
 }
 
 } // namespace solver::packed

@@ -8,7 +8,7 @@
 // The one-line text form of the game's table: 15 fields separated by single spaces, pile 1
 // to pile 15, each the pile's ranks bottom to top from "A23456789TJQK" run together, "-" for
 // an empty pile, and "*" after a completed set. For example a dealt table begins
-// "KQ5A 7T2J ..." and a table with a completed set of fives "...55 5555* ...".
+// "T2K9 5JA7 ..." and a table with a completed set of fives "...55 5555* ...".
 namespace solver {
 
 struct ParsedPosition {

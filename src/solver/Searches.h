@@ -19,9 +19,10 @@ enum class Outcome { Won, Cancelled, OutOfRoom };
 
 // A* on moves made plus LowerBound: the first win taken from the queue is a shortest.
 // Keeps every table it reaches, at most `maxTables` of them, and gives up (OutOfRoom)
-// rather than keep more.
+// rather than keep more; `kept` tells how many it kept.
 Outcome FindShortestWinBestFirst(const Table& table, int pileCount, const std::atomic<bool>& cancel,
-                                 std::size_t maxTables, std::vector<Step>& steps);
+                                 std::size_t maxTables, std::vector<Step>& steps,
+                                 std::size_t& kept);
 
 // Iterative deepening on moves made plus LowerBound, with a transposition table of at most
 // `tableEntries` raising the bounds of tables already searched: slower, but in fixed memory.

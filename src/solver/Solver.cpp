@@ -28,15 +28,19 @@ Verdict Decide(const Position& position, const std::atomic<bool>& cancel, const 
 }
 
 Solution ShortestWin(const Position& position, const std::atomic<bool>& cancel,
-                     const Limits& limits) {
+                     const Limits& limits, SearchStats* stats) {
     Solution solution{Decide(position, cancel, limits), {}};
     if (solution.verdict != Verdict::Winnable)
         return solution;
     const auto pileCount = static_cast<int>(position.piles.size());
     const packed::Table table = packed::Pack(position);
     std::vector<packed::Step> steps;
-    const packed::Outcome outcome =
-        packed::FindShortestWinBestFirst(table, pileCount, cancel, limits.bestFirstTables, steps);
+    SearchStats measured;
+    const packed::Outcome outcome = packed::FindShortestWinBestFirst(
+        table, pileCount, cancel, limits.bestFirstTables, steps, measured.tablesKept);
+    measured.deepened = outcome == packed::Outcome::OutOfRoom;
+    if (stats)
+        *stats = measured;
     if (outcome == packed::Outcome::Cancelled)
         solution.verdict = Verdict::Cancelled;
     if (outcome == packed::Outcome::OutOfRoom)

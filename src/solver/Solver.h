@@ -11,7 +11,7 @@ namespace solver {
 struct Limits {
     // Tables a depth-first search remembers, 32 bytes each (a power of two; 16 MB).
     std::size_t tableEntries = std::size_t{1} << 19;
-    // Tables the shortest-win search keeps, about 60 bytes each (15 MB); a table needing
+    // Tables the shortest-win search keeps, 56 to 72 bytes each (at most 19 MB); one needing
     // more is searched again by iterative deepening within tableEntries.
     std::size_t bestFirstTables = std::size_t{1} << 18;
 };
@@ -22,8 +22,14 @@ struct Limits {
 Verdict Decide(const Position& position, const std::atomic<bool>& cancel,
                const Limits& limits = {});
 
+// What a shortest-win search took, for measuring it.
+struct SearchStats {
+    std::size_t tablesKept = 0; // by the best-first search
+    bool deepened = false;      // it needed more than Limits::bestFirstTables
+};
+
 // A shortest win from `position`, or Lost. The same position always gets the same moves.
 Solution ShortestWin(const Position& position, const std::atomic<bool>& cancel,
-                     const Limits& limits = {});
+                     const Limits& limits = {}, SearchStats* stats = nullptr);
 
 } // namespace solver

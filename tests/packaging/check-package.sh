@@ -49,6 +49,7 @@ esac
 
 expected=(
     usr/bin/floranty
+    usr/bin/floranty-solve
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
 )
@@ -61,7 +62,11 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$actual" = "$wanted" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$wanted") <(echo "$actual") || true)"
 
-[ -x "$root/usr/bin/floranty" ] || fail "usr/bin/floranty is not executable"
+for program in floranty floranty-solve; do
+    [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
+done
+[ "$(echo 'AAAA* 2222* 3333* 4444* 5555* 6666* 7777* 8888* 9999* TTTT* JJJJ* QQQ Q KKKK* -' |
+    "$root/usr/bin/floranty-solve")" = "win 1: 13-12" ] || fail "the installed floranty-solve does not solve"
 for f in "${expected[@]}"; do
     [ -s "$root/$f" ] || fail "$f is empty"
 done

@@ -4,6 +4,7 @@
 #include <solver/Solver.h>
 
 #include <atomic>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ Reads tables of Floranty from standard input, one a line, and prints one line fo
 A table is 15 fields separated by single spaces, pile 1 to pile 15. Each field is the
 pile's ranks from bottom to top, written A 2 3 4 5 6 7 8 9 T J Q K and run together,
 "-" for an empty pile, with "*" after a completed (locked) set. A dealt table, say:
-  KQ5A 7T2J 9A3K 4688 Q2T7 J59A 3K6Q 4T28 9J7K 5A64 3Q9J 7T2K 8543 - -
+  T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J - -
 
 Lines the tool refuses: not exactly 15 fields, a letter that is no rank, a pile of more
 than four cards, "*" on anything but four cards of one rank, or a rank that does not
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
             std::cout << solver::FormatSolution(solver::ShortestWin(parsed.position, never))
                       << std::endl;
     }
-    if (std::cin.bad()) {
+    // std::cin reads through C's stdin (synchronised), which keeps the read error.
+    if (std::cin.bad() || std::ferror(stdin)) {
         std::cerr << "floranty-solve: cannot read standard input\n";
         return 1;
     }

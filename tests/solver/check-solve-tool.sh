@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs floranty-solve on a file of tables and compares each output line with the expected
+# one ("*" at the end of an expected line stands for the rest of the line). For wins, the
+# number of moves listed must be the N the line gives.
+#   check-solve-tool.sh <floranty-solve> <tables> <answers>
+set -uo pipefail
+tool=$1 tables=$2 answers=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+output=$("$tool" <"$tables")
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status on $tables"
+[ "$(wc -l <<<"$output")" -eq "$(wc -l <"$answers")" ] || fail "one line per table expected:
+$output"
+
+line=0
+while IFS= read -r expected <&3 && IFS= read -r actual <&4; do
+    line=$((line + 1))
+    if [[ $expected == *'*' ]]; then
+        [[ $actual == "${expected%\*}"* ]] || fail "line $line: '$actual', expected '$expected'"
+    else
+        [ "$actual" = "$expected" ] || fail "line $line: '$actual', expected '$expected'"
+    fi
+    if [[ $actual =~ ^win\ ([0-9]+): ]]; then
+        listed=$(($(wc -w <<<"$actual") - 2))
+        [ "$listed" -eq "${BASH_REMATCH[1]}" ] || fail "line $line lists $listed moves: $actual"
+    fi
+done 3<"$answers" 4<<<"$output"
+
+# CRLF line ends are read as the same tables.
+[ "$("$tool" < <(sed -n 3p "$tables" | sed 's/$/\r/'))" = "$(sed -n 3p "$answers")" ] \
+    || fail "a line ending in CR is not read as the same table"
+"$tool" --help | grep -q 'win N: a-b' || fail "--help does not describe the output"
+"$tool" --nonsense </dev/null >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown argument does not exit with status 2"
+"$tool" <&- >/dev/null 2>&1
+[ $? -eq 1 ] || fail "a closed standard input does not exit with status 1"
+echo "OK: $line tables"

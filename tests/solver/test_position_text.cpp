@@ -1,0 +1,115 @@
+// The text form of a table, read and written, and the rules the solver's moves follow.
+
+#include <solver/PositionRules.h>
+#include <solver/PositionText.h>
+
+#include <QtTest>
+
+namespace {
+
+const std::string allDealtWhole = "AAAA 2222 3333 4444 5555 6666 7777 8888 9999 TTTT JJJJ QQQQ "
+                                  "KKKK - -";
+const std::string midGame = "T2K9 5JA7 T9QT 6864 K482 5323 KJ 9A65 84Q9 7438 QJ5K 6AQ3 7T2J "
+                            "7 A";
+
+} // namespace
+
+class PositionText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsAndWritesTheSameLine_data();
+    void readsAndWritesTheSameLine();
+    void refusesMalformedLines_data();
+    void refusesMalformedLines();
+    void writesSolutions();
+    void movesFollowTheRules();
+};
+
+void PositionText::readsAndWritesTheSameLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("dealt") << "T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 "
+                              "7T2J - -";
+    QTest::newRow("every set dealt whole") << QString::fromStdString(allDealtWhole);
+    QTest::newRow("completed sets") << "AAAA* 2222* 3333* 4444* 5555* 6666* 7777* 8888* 9999* "
+                                       "TTTT* JJJJ* QQQQ* KKKK* - -";
+}
+
+void PositionText::readsAndWritesTheSameLine() {
+    QFETCH(QString, line);
+    const solver::ParsedPosition parsed = solver::ParsePosition(line.toStdString());
+    QVERIFY2(parsed.error.empty(), parsed.error.c_str());
+    QCOMPARE(QString::fromStdString(solver::FormatPosition(parsed.position)), line);
+}
+
+void PositionText::refusesMalformedLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+    const QString dealt = "T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J";
+    QTest::newRow("14 piles") << dealt + " -"
+                              << "expected 15 piles, found 14";
+    QTest::newRow("16 piles") << dealt + " - - -"
+                              << "more than 15 piles";
+    QTest::newRow("empty line") << ""
+                                << "expected 15 piles, found 1";
+    QTest::newRow("two spaces") << dealt + "  -"
+                                << "pile 14 is empty text (use - for an empty pile)";
+    QTest::newRow("not a rank") << "X2K9" + dealt.mid(4) + " - -"
+                                << "pile 1: 'X' is not a rank (A23456789TJQK)";
+    QTest::newRow("lower case") << "t2K9" + dealt.mid(4) + " - -"
+                                << "pile 1: 't' is not a rank (A23456789TJQK)";
+    QTest::newRow("five cards") << dealt + " 77777 -"
+                                << "pile 14 holds more than 4 cards";
+    QTest::newRow("set of mixed ranks")
+        << "T2K9* " + dealt.mid(5) + " - -"
+        << "pile 1 is marked complete but is not four cards of one rank";
+    QTest::newRow("a card too many") << dealt + " 7 -"
+                                     << "rank 7 has 5 cards, not 4";
+    QTest::newRow("a card missing") << "T2K" + dealt.mid(4) + " - -"
+                                    << "rank 9 has 3 cards, not 4";
+}
+
+void PositionText::refusesMalformedLines() {
+    QFETCH(QString, line);
+    QFETCH(QString, error);
+    QCOMPARE(QString::fromStdString(solver::ParsePosition(line.toStdString()).error), error);
+}
+
+void PositionText::writesSolutions() {
+    QCOMPARE(solver::FormatSolution({solver::Verdict::Winnable, {{12, 14}, {3, 3}}}),
+             std::string("win 2: 12-14 3-3"));
+    QCOMPARE(solver::FormatSolution({solver::Verdict::Winnable, {}}), std::string("win 0:"));
+    QCOMPARE(solver::FormatSolution({solver::Verdict::Lost, {}}), std::string("lost"));
+}
+
+void PositionText::movesFollowTheRules() {
+    solver::Position table = solver::ParsePosition(midGame).position;
+    QVERIFY(solver::ParsePosition(midGame + "\r").error.empty());
+    QVERIFY(!solver::IsLegal(table, {7, 1}));   // onto a full pile
+    QVERIFY(!solver::IsLegal(table, {13, 14})); // a jack onto a seven
+    QVERIFY(!solver::IsLegal(table, {4, 4}));   // dropping back changes nothing here
+    QVERIFY(!solver::IsLegal(table, {7, 16}));  // no such pile
+    QVERIFY(solver::IsLegal(table, {2, 14}));   // a seven onto a seven
+    solver::ApplyMove(table, {2, 14});
+    QVERIFY(solver::IsLegal(table, {13, 7})); // a jack onto a jack
+    solver::ApplyMove(table, {13, 7});
+    QCOMPARE(solver::FormatPosition(table),
+             std::string("T2K9 5JA T9QT 6864 K482 5323 KJJ 9A65 84Q9 7438 QJ5K 6AQ3 7T2 77 A"));
+
+    solver::Position whole = solver::ParsePosition(allDealtWhole).position;
+    QVERIFY(solver::IsLegal(whole, {1, 1}));
+    QVERIFY(!solver::IsLegal(whole, {1, 2}));
+    QVERIFY(solver::IsLegal(whole, {1, 14}));
+    for (int pile = 1; pile <= 13; ++pile) {
+        QVERIFY(!solver::IsWon(whole));
+        solver::ApplyMove(whole, {pile, pile});
+    }
+    QVERIFY(solver::IsWon(whole));
+    QVERIFY(!solver::IsLegal(whole, {1, 14})); // a completed set stays
+    QCOMPARE(solver::FormatPosition(whole), std::string("AAAA* 2222* 3333* 4444* 5555* 6666* "
+                                                        "7777* 8888* 9999* TTTT* JJJJ* QQQQ* "
+                                                        "KKKK* - -"));
+}
+
+QTEST_APPLESS_MAIN(PositionText)
+#include "test_position_text.moc"
