@@ -5,14 +5,18 @@
 #include "../dealing/Deal.h"
 #include "../dealing/Shuffle.h"
 #include "../play/Dragging.h"
+#include "../play/HeldCardScroll.h"
 #include "../play/Undo.h"
 #include "../table/StatusText.h"
 #include "../table/TableBuilder.h"
 #include "AppTitle.h"
 #include "HelpText.h"
 #include "Shortcuts.h"
+#include "TableColourSetting.h"
 
+#include "../toolkit/StoredInput.h"
 #include <QApplication>
+
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -42,19 +46,21 @@ QFont Font(const QStringList& families, int pixelSize, bool bold) {
 } // namespace
 
 TForm1::TForm1(toolkit::Services& services)
-    : Timer(services, 6), Trozd(services, 1),
+    : TForm(services), Timer(services, 6), Trozd(services, 1),
       game_(services, FormParts{this, nullptr, nullptr, &Timer, &Trozd}) {
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
-    SetColor(toolkit::clMoneyGreen);
-    move(159, 94);
-    SetClientSize(995, 712);
+    SetColor(LoadTableColour().value_or(toolkit::clMoneyGreen));
+    SetDesignBounds({159, 94}, {995, 712});
     CreateToolBar();
     CreateTimers();
     game_.form.Label1 = Label1;
     game_.form.Button3 = Button3;
     ConnectCommands();
+    OnCapturedScroll = [this](toolkit::TControl* held, QPoint shift) {
+        play::KeepHeldCardUnderPointer(game_, held, shift);
+    };
     InstallShortcuts(*this);
     FormCreate();
 }
@@ -130,6 +136,8 @@ void TForm1::EndDrag() {
 void TForm1::RozdajClick() {
     EndDrag();
     dealing::RozdajClick(game_);
+    // Clicks and keys made while the shuffle held the window would each shuffle again.
+    toolkit::DropStoredInput();
 }
 
 void TForm1::Button3Click() {
@@ -159,6 +167,7 @@ void TForm1::KolorTlaClick() {
         return;
     chosenColour_ = ColorDialog1->selectedColor();
     SetColor(toolkit::FromQColor(chosenColour_));
+    SaveTableColour(Color());
 }
 
 void TForm1::OdtworzClick() {

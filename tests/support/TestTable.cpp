@@ -1,10 +1,20 @@
 #include "TestTable.h"
+#include "IsolatedSettings.h"
 
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 
-TestTable::TestTable() : form(std::make_unique<TForm1>(services)) {
+namespace {
+
+std::unique_ptr<TForm1> FreshForm(FakeServices& services) {
+    StartWithNoStoredSettings();
+    return std::make_unique<TForm1>(services);
+}
+
+} // namespace
+
+TestTable::TestTable() : form(FreshForm(services)) {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the main window did not show");
