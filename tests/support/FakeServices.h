@@ -15,6 +15,8 @@ public:
     void Sleep(int milliseconds) override {
         sleptMs += milliseconds;
         ++pauses;
+        if (duringPause)
+            duringPause();
     }
     void Randomize() override { ++randomizeCalls; }
     int Random(int range) override {
@@ -32,8 +34,9 @@ public:
 
     void Reseed(unsigned seed) { generator_.seed(seed); }
 
-    std::deque<int> script; // next draws, taken before the generator's
-    std::vector<int> draws; // the range of every draw made
+    std::function<void()> duringPause; // what the world does while the game pauses
+    std::deque<int> script;            // next draws, taken before the generator's
+    std::vector<int> draws;            // the range of every draw made
     long long sleptMs = 0;
     long long pauses = 0;
     int randomizeCalls = 0;
