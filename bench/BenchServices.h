@@ -16,12 +16,13 @@ public:
     bool realPauses = true;
     bool timersRun = true;
     std::deque<int> script;
+    int shuffles = 0; // every shuffle seeds the generator first
 
     void Sleep(int milliseconds) override {
         if (realPauses)
             real_.Sleep(milliseconds);
     }
-    void Randomize() override {}
+    void Randomize() override { ++shuffles; }
     int Random(int range) override {
         if (!script.empty()) {
             const int value = script.front();
