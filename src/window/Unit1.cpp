@@ -9,14 +9,13 @@
 #include "../play/Undo.h"
 #include "../table/StatusText.h"
 #include "../table/TableBuilder.h"
+#include "../toolkit/StoredInput.h"
 #include "AppTitle.h"
 #include "HelpText.h"
 #include "Shortcuts.h"
 #include "TableColourSetting.h"
 
-#include "../toolkit/StoredInput.h"
 #include <QApplication>
-
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QIcon>
