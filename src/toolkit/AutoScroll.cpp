@@ -4,6 +4,8 @@
 #include "ScrollView.h"
 #include "Services.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {

@@ -7,6 +7,7 @@
 #include "ScrollView.h"
 
 #include <QEvent>
+#include <algorithm>
 
 namespace toolkit {
 

@@ -3,6 +3,7 @@
 #include "ClientArea.h"
 
 #include <QScrollBar>
+#include <algorithm>
 
 namespace toolkit {
 
