@@ -180,7 +180,7 @@ void HelpColourTest::storedColourReadAtStart_data() {
                                   << toolkit::clMoneyGreen;
     QTest::newRow("not hex") << QByteArray("[table]\ncolour=#0g141e\n") << toolkit::clMoneyGreen;
     QTest::newRow("binary rubbish")
-        << QByteArray("\x01\xff[\x00\x80=\n\xfe", 10) << toolkit::clMoneyGreen;
+        << QByteArray("\x01\xff[\x00\x80=\n\xfe", 8) << toolkit::clMoneyGreen;
     QTest::newRow("unreadable: a folder") << QByteArray() << toolkit::clMoneyGreen;
 }
 
