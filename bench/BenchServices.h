@@ -17,13 +17,14 @@ public:
     bool realPauses = true;
     bool timersRun = true;
     std::deque<int> script;
+    int shuffles = 0; // every shuffle seeds the generator first
 
     void Sleep(int milliseconds) override {
         if (realPauses)
             real_.Sleep(milliseconds);
     }
     std::uint32_t NewDealNumber() override { return ++dealNumber_; }
-    void Seed(std::uint32_t) override {}
+    void Seed(std::uint32_t) override { ++shuffles; }
     int Draw(int range) override { return Random(range); }
     int Random(int range) override {
         if (!script.empty()) {

@@ -265,6 +265,70 @@ void MeasureIdle(int seconds) {
     Sample("idle.cpu_ms", TicksToMs(cpuTicks));
 }
 
+// The time of the last of `clicks` quick clicks on the button, taken by a watcher thread
+// while xdotool clicks (the game's thread is held by the shuffle meanwhile).
+class Clicker {
+public:
+    Clicker(QPoint screenPoint, int clicks)
+        : thread_([this, screenPoint, clicks] {
+              const std::string command = "xdotool mousemove " + std::to_string(screenPoint.x()) +
+                                          " " + std::to_string(screenPoint.y()) +
+                                          " click --repeat " + std::to_string(clicks) +
+                                          " --delay 25 1";
+              if (std::system(command.c_str()) != 0)
+                  std::fputs("bench: xdotool failed\n", stderr);
+              lastClick_ = Clock::now();
+              done_ = true;
+          }) {}
+    ~Clicker() { thread_.join(); }
+    bool Done() const { return done_; }
+    Clock::time_point LastClick() const { return lastClick_; }
+
+private:
+    std::atomic<bool> done_{false};
+    Clock::time_point lastClick_;
+    std::thread thread_;
+};
+
+// From the last of 20 quick clicks on "Rozdaj" to the table being playable: the end of
+// the last deal that follows them.
+void MeasureQuickClicks(int runs) {
+    BenchTable table;
+    Game& game = table.game();
+    TForm1& form = *table.form;
+    const QPoint button = form.Rozdaj->mapToGlobal(form.Rozdaj->rect().center());
+    for (int run = 0; run < runs; ++run) {
+        Clock::time_point playable;
+        const auto original = form.Trozd.OnTimer;
+        form.Trozd.OnTimer = [&] {
+            original();
+            if (!form.Trozd.Enabled())
+                playable = Clock::now();
+        };
+        const int shufflesBefore = table.services.shuffles;
+        {
+            Clicker clicker(button, 20);
+            QEventLoop loop;
+            QTimer check;
+            QObject::connect(&check, &QTimer::timeout, [&] {
+                // Settled: the clicks are over and nothing has happened for 1.5 s.
+                if (!clicker.Done() || !game.InputEnabled || form.Trozd.Enabled())
+                    return;
+                const auto last = std::max(clicker.LastClick(), playable);
+                if (Clock::now() - last > std::chrono::milliseconds(1500))
+                    loop.quit();
+            });
+            check.start(50);
+            loop.exec();
+            Sample(
+                "clicks.last_click_to_playable_ms",
+                std::chrono::duration<double, std::milli>(playable - clicker.LastClick()).count());
+        }
+        Sample("clicks.shuffles", table.services.shuffles - shufflesBefore);
+        form.Trozd.OnTimer = original;
+    }
+}
+
 void MeasureMemory() {
     BenchTable table;
     RunFor(500);
@@ -281,7 +345,7 @@ void MeasureMemory() {
 int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fputs("usage: floranty_bench_game "
-                   "constructor|formcreate|colourdialog|glide|deal|celebration|idle|memory "
+                   "constructor|formcreate|colourdialog|glide|deal|celebration|idle|memory|clicks "
                    "[runs or seconds]\n",
                    stderr);
         return 1;
@@ -305,6 +369,8 @@ int main(int argc, char* argv[]) {
         MeasureIdle(Runs(argc, argv, 10));
     else if (mode == "memory")
         MeasureMemory();
+    else if (mode == "clicks")
+        MeasureQuickClicks(Runs(argc, argv, 5));
     else {
         std::fprintf(stderr, "floranty_bench_game: unknown figure %s\n", mode.c_str());
         return 1;

@@ -154,7 +154,7 @@ void AssistTest::verdictKeyHidesItForTheNextStart() {
         Key(table, Qt::Key_V);
         QVERIFY(!table.form->VerdictLabel->isVisibleTo(table.form.get()));
     }
-    TestTable again;
+    TestTable again(TestTable::Settings::Kept);
     QVERIFY(!again.form->VerdictLabel->isVisibleTo(again.form.get()));
     Key(again, Qt::Key_V);
     QVERIFY(again.form->VerdictLabel->isVisibleTo(again.form.get()));

@@ -227,7 +227,7 @@ void DealsTest::winnableOnlyDrawsWinnableDeals() {
     QVERIFY(!table.form->WinnableOnly());
     Key(table, Qt::Key_W);
     QVERIFY(table.form->WinnableOnly());
-    TestTable again; // remembered
+    TestTable again(TestTable::Settings::Kept); // remembered
     QVERIFY(again.form->WinnableOnly());
 }
 

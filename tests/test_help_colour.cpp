@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +59,11 @@ void AnswerColourDialog(QColor& openedOn, QColor colour) {
     });
 }
 
+QSettings StoredSettings() {
+    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("floranty"),
+            QStringLiteral("floranty")};
+}
+
 } // namespace
 
 class HelpColourTest : public QObject {
@@ -66,6 +74,9 @@ private slots:
     void helpBoxShowsTheRules();
     void helpDuringTheDealLetsTheDealGoOn();
     void colourChosenAndCancelled();
+    void confirmedColourIsUsedAtTheNextStart();
+    void storedColourReadAtStart_data();
+    void storedColourReadAtStart();
 };
 
 void HelpColourTest::helpBoxShowsTheRules_data() {
@@ -135,6 +146,63 @@ void HelpColourTest::colourChosenAndCancelled() {
     table.form->KolorTla->click();
     QCOMPARE(openedOn, QColor(10, 20, 30));
     QCOMPARE(table.form->Color(), toolkit::clMoneyGreen);
+}
+
+void HelpColourTest::confirmedColourIsUsedAtTheNextStart() {
+    TestTable table;
+    QColor openedOn;
+    AnswerColourDialog(openedOn, QColor());
+    table.form->KolorTla->click();
+    QVERIFY(!StoredSettings().contains(QStringLiteral("table/colour"))); // cancelled: nothing
+    AnswerColourDialog(openedOn, QColor(10, 20, 30));
+    table.form->KolorTla->click();
+    QCOMPARE(StoredSettings().value(QStringLiteral("table/colour")).toString(),
+             QStringLiteral("#0a141e"));
+    table.form->SetColor(toolkit::clMoneyGreen); // a restored deal file's colour is not kept
+
+    TForm1 next(table.services);
+    QCOMPARE(next.Color(), toolkit::RGBColor(10, 20, 30));
+    AnswerColourDialog(openedOn, QColor());
+    next.KolorTla->click();
+    QCOMPARE(openedOn, QColor(Qt::black)); // the dialog still starts on black in a new run
+}
+
+void HelpColourTest::storedColourReadAtStart_data() {
+    QTest::addColumn<QByteArray>("contents"); // of the settings file; empty: a folder there
+    QTest::addColumn<int>("colour");
+    QTest::newRow("stored") << QByteArray("[table]\ncolour=#0a141e\n")
+                            << toolkit::RGBColor(10, 20, 30);
+    QTest::newRow("other keys only") << QByteArray("[table]\nsize=3\n") << toolkit::clMoneyGreen;
+    QTest::newRow("a colour name")
+        << QByteArray("[table]\ncolour=purple\n") << toolkit::clMoneyGreen;
+    QTest::newRow("five digits") << QByteArray("[table]\ncolour=#0a141\n") << toolkit::clMoneyGreen;
+    QTest::newRow("seven digits") << QByteArray("[table]\ncolour=#0a141e0\n")
+                                  << toolkit::clMoneyGreen;
+    QTest::newRow("not hex") << QByteArray("[table]\ncolour=#0g141e\n") << toolkit::clMoneyGreen;
+    QTest::newRow("binary rubbish")
+        << QByteArray("\x01\xff[\x00\x80=\n\xfe", 8) << toolkit::clMoneyGreen;
+    QTest::newRow("unreadable: a folder") << QByteArray() << toolkit::clMoneyGreen;
+}
+
+void HelpColourTest::storedColourReadAtStart() {
+    QFETCH(QByteArray, contents);
+    QFETCH(int, colour);
+    TestTable table; // starts with nothing stored
+    const QString path = StoredSettings().fileName();
+    QDir().mkpath(QFileInfo(path).path());
+    if (contents.isEmpty()) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    const auto cleanUp = qScopeGuard([&path] {
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    });
+    TForm1 next(table.services);
+    QCOMPARE(next.Color(), colour);
 }
 
 QTEST_MAIN(HelpColourTest)

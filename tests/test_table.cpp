@@ -4,7 +4,8 @@
 #include "table/Names.h"
 #include "table/StatusText.h"
 
-#include <QScrollArea>
+#include "toolkit/ScrollView.h"
+
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -175,8 +176,7 @@ void TableTest::toolbarClosesUpOverHiddenButtons() {
 
 void TableTest::cardPastTheEdgeExtendsTheScrollRange() {
     TestTable table;
-    auto* scroll = table.form->findChild<QScrollArea*>();
-    QVERIFY(scroll);
+    toolkit::ScrollView* scroll = &table.form->View();
     QTRY_COMPARE(table.form->Client()->minimumSize(), QSize(982, 687));
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     table.deck(52).SetPosition({1200, 551});

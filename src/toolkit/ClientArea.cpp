@@ -56,18 +56,27 @@ void ClientArea::ScheduleExtentUpdate() {
         this, [this] { UpdateExtent(); }, Qt::QueuedConnection);
 }
 
-void ClientArea::UpdateExtent() {
-    updatePending_ = false;
+QSize ClientArea::ExtentWithout(const QWidget* leftOut) const {
     int right = 0;
     int bottom = 0;
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isHidden())
+        if (!widget || widget->isHidden() || widget == leftOut)
             continue;
         right = std::max(right, widget->x() + widget->width());
         bottom = std::max(bottom, widget->y() + widget->height());
     }
-    setMinimumSize(right, bottom);
+    return {right, bottom};
+}
+
+void ClientArea::UpdateExtent() {
+    updatePending_ = false;
+    const QSize extent = ExtentWithout(nullptr);
+    if (extent == minimumSize())
+        return;
+    setMinimumSize(extent);
+    if (OnExtentChanged)
+        OnExtentChanged();
 }
 
 } // namespace toolkit

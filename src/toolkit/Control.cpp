@@ -73,6 +73,8 @@ void TControl::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove)
         OnMouseMove(this, ShiftOf(event), qRound(event->position().x()),
                     qRound(event->position().y()));
+    if (TForm* form = FormOf(this); form && form->Captured() == this)
+        form->CapturedPointerMoved();
 }
 
 void TControl::mouseReleaseEvent(QMouseEvent* event) {

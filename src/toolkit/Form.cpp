@@ -1,23 +1,36 @@
 #include "Form.h"
 
+#include "AutoScroll.h"
 #include "ClientArea.h"
 #include "Control.h"
+#include "KeepOnScreen.h"
+#include "ScrollView.h"
 
 #include <QEvent>
-#include <QScrollArea>
+#include <algorithm>
 
 namespace toolkit {
 
-TForm::TForm()
-    : scroll_(new QScrollArea(this)), client_(new ClientArea), topStrip_(new QWidget(this)) {
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->viewport()->setBackgroundRole(QPalette::Window);
-    scroll_->setWidget(client_);
+namespace {
+
+// Below this height of the scrolling part its scroll bar could not show its arrows.
+constexpr int MinimumViewHeight = 120;
+
+} // namespace
+
+TForm::TForm(Services& services)
+    : client_(new ClientArea), view_(new ScrollView(this, client_)), topStrip_(new QWidget(this)),
+      autoScroll_(std::make_unique<AutoScroll>(services, *view_, *client_)) {
     topStrip_->setAutoFillBackground(true);
     topStrip_->raise();
+    view_->OnScrolled = [this](QPoint shift) {
+        if (captured_ && OnCapturedScroll)
+            OnCapturedScroll(captured_, shift);
+    };
     SetColor(clWhite);
 }
+
+TForm::~TForm() = default;
 
 QWidget* TForm::Client() const {
     return client_;
@@ -35,18 +48,38 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetTopStripHeight(int height) {
     topStripHeight_ = height;
-    topStrip_->setGeometry(0, 0, width(), height);
+    view_->SetHiddenTop(height);
+    LayOut();
 }
 
 void TForm::SetClientSize(int width, int height) {
     resize(width, height);
 }
 
+void TForm::SetDesignBounds(QPoint framePos, QSize clientSize) {
+    new KeepOnScreen(*this, WindowBounds{framePos, clientSize});
+}
+
+void TForm::SetCapture(TControl* control) {
+    captured_ = control;
+    if (!control)
+        autoScroll_->Stop();
+}
+
 void TForm::CancelCapture() {
     TControl* control = captured_;
-    captured_ = nullptr;
+    SetCapture(nullptr);
     if (control)
         control->CancelCapture();
+}
+
+void TForm::CapturedPointerMoved() {
+    if (captured_)
+        autoScroll_->Follow(captured_);
+}
+
+TTimer& TForm::AutoScrollTimer() {
+    return autoScroll_->Timer();
 }
 
 bool TForm::event(QEvent* event) {
@@ -56,9 +89,20 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
-    scroll_->setGeometry(rect());
-    topStrip_->setGeometry(0, 0, width(), topStripHeight_);
+    LayOut();
     QWidget::resizeEvent(event);
+}
+
+// The scrolling part lies below the strip; its client rows under the strip stay hidden.
+void TForm::LayOut() {
+    view_->setGeometry(0, topStripHeight_, width(), std::max(0, height() - topStripHeight_));
+    topStrip_->setGeometry(0, 0, width(), topStripHeight_);
+}
+
+// However narrow the window, the strip's buttons keep their width.
+void TForm::showEvent(QShowEvent* event) {
+    setMinimumSize(topStrip_->minimumSizeHint().width(), topStripHeight_ + MinimumViewHeight);
+    QWidget::showEvent(event);
 }
 
 } // namespace toolkit

@@ -7,15 +7,18 @@
 #include "HelpText.h"
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
+#include "TableColourSetting.h"
 #include "celebration/Celebration.h"
 #include "dealfile/DealFile.h"
 #include "dealing/Deal.h"
 #include "dealing/Shuffle.h"
 #include "play/Dragging.h"
+#include "play/HeldCardScroll.h"
 #include "play/Redo.h"
 #include "play/Undo.h"
 #include "table/StatusText.h"
 #include "table/TableBuilder.h"
+#include "toolkit/StoredInput.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -47,18 +50,21 @@ QFont Font(const QStringList& families, int pixelSize, bool bold) {
 } // namespace
 
 TForm1::TForm1(toolkit::Services& services)
-    : Timer(services, 6), Trozd(services, 1), services_(services), game_(services, *this) {
+    : TForm(services), Timer(services, 6), Trozd(services, 1), services_(services),
+      game_(services, *this) {
     game_.dealDraws = &dealDraws_;
     winnableOnly_ = LoadWinnableOnly();
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
-    SetColor(toolkit::clMoneyGreen);
-    move(159, 94);
-    SetClientSize(995, 712);
+    SetColor(LoadTableColour().value_or(toolkit::clMoneyGreen));
+    SetDesignBounds({159, 94}, {995, 712});
     CreateToolBar();
     CreateTimers();
     ConnectCommands();
+    OnCapturedScroll = [this](toolkit::TControl* held, QPoint shift) {
+        play::KeepHeldCardUnderPointer(game_, held, shift);
+    };
     FormCreate();
     assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, Client(), services,
                                              [this] { Button3Click(); });
@@ -152,6 +158,8 @@ void TForm1::DealNumber(std::uint32_t dealNumber) {
     assistant_->StopDemo();
     DealNumberLabel->setText(QStringLiteral("nr %1").arg(dealNumber));
     dealing::StartNewGame(game_, dealNumber);
+    // Clicks and keys made while the shuffle held the window would each shuffle again.
+    toolkit::DropStoredInput();
 }
 
 void TForm1::DealNumberClick() {
@@ -203,6 +211,7 @@ void TForm1::KolorTlaClick() {
         return;
     chosenColour_ = ColorDialog1->selectedColor();
     SetColor(toolkit::FromQColor(chosenColour_));
+    SaveTableColour(Color());
 }
 
 void TForm1::OdtworzClick() {

@@ -1,7 +1,9 @@
-#include "../toolkit/BitmapResource.h"
-#include "../toolkit/RealServices.h"
 #include "AppTitle.h"
+#include "QtPolish.h"
 #include "Unit1.h"
+#include "toolkit/BitmapResource.h"
+#include "toolkit/RealServices.h"
+#include "toolkit/WindowDestroyedWatch.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,10 +33,14 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
+    InstallQtPolish(app);
     toolkit::RealServices services;
     try {
         TForm1 form(services);
         form.show();
+        // A window destroyed by another program ends the game, as closing it does.
+        toolkit::WindowDestroyedWatch watch(form.winId(), [] { QCoreApplication::exit(0); });
+        app.installNativeEventFilter(&watch);
         return QApplication::exec();
     } catch (const toolkit::ResourceError& error) {
         std::fprintf(stderr, "floranty: %s\n", error.what());

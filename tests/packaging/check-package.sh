@@ -38,7 +38,8 @@ deb)
     [ "$(field Maintainer)" = "Floranty developers <floranty@example.org>" ] \
         || fail "Maintainer is '$(field Maintainer)'"
     depends=$(field Depends)
-    for dep in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core; do
+    for dep in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core \
+        qt6-translations-l10n; do
         [[ ", $depends," =~ ,\ $dep[\ ,] ]] || fail "Depends lacks $dep: $depends"
     done
     ;;

@@ -18,6 +18,8 @@ public:
     void Sleep(int milliseconds) override {
         sleptMs += milliseconds;
         ++pauses;
+        if (duringPause)
+            duringPause();
     }
     void Seed(std::uint32_t dealNumber) override {
         ++randomizeCalls;
@@ -47,8 +49,9 @@ public:
 
     void Reseed(unsigned seed) { generator_.seed(seed); }
 
-    std::deque<int> script; // next draws, taken before the generator's
-    std::vector<int> draws; // the range of every draw made
+    std::function<void()> duringPause; // what the world does while the game pauses
+    std::deque<int> script;            // next draws, taken before the generator's
+    std::vector<int> draws;            // the range of every draw made
     long long sleptMs = 0;
     long long pauses = 0;
     int randomizeCalls = 0;                 // deals seeded

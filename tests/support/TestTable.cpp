@@ -1,10 +1,23 @@
 #include "TestTable.h"
+#include "IsolatedSettings.h"
 
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
 
-TestTable::TestTable() : form((IsolateSettings(), std::make_unique<TForm1>(services))) {
+namespace {
+
+std::unique_ptr<TForm1> FreshForm(FakeServices& services, bool keepSettings) {
+    if (keepSettings)
+        IsolateSettings();
+    else
+        StartWithNoStoredSettings();
+    return std::make_unique<TForm1>(services);
+}
+
+} // namespace
+
+TestTable::TestTable(Settings settings) : form(FreshForm(services, settings == Settings::Kept)) {
     game().dealDraws = &services;
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))

@@ -13,7 +13,10 @@
 // orders, drive the timers and work the mouse through the window as a user would.
 class TestTable {
 public:
-    TestTable();
+    // A table starts with no stored settings, unless it is to find what an earlier table
+    // of the same test stored.
+    enum class Settings { Fresh, Kept };
+    explicit TestTable(Settings settings = Settings::Fresh);
     ~TestTable();
 
     FakeServices services;

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the real game on the X server named by DISPLAY and checks where its window opens:
+# always wholly inside the screen, frame included; and where given, the frame's top-left
+# corner and the client area's size (in the screen's pixels).
+#   check-placement.sh GAME [--at X,Y] [--client WxH] [--frame WxH]
+set -euo pipefail
+game=$1
+shift
+at="" client="" frame_size=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --at) at=$2; shift 2 ;;
+    --client) client=$2; shift 2 ;;
+    --frame) frame_size=$2; shift 2 ;;
+    *) echo "check-placement: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$game" &
+app=$!
+trap 'kill "$app" 2>/dev/null || true' EXIT
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name "^Pasjans - FLORANTY$" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || fail "no window appeared"
+sleep 1 # a window manager frames the window, and the game fits it again once
+
+info() { xwininfo $1 | awk -v key="$2" -F: '$1 ~ key { gsub(/ /, "", $2); print $2 }'; }
+x=$(info "-id $window" "Absolute upper-left X")
+y=$(info "-id $window" "Absolute upper-left Y")
+w=$(info "-id $window" "Width")
+h=$(info "-id $window" "Height")
+screen_w=$(info -root "Width")
+screen_h=$(info -root "Height")
+# A window manager says how wide its frame is: left, right, top, bottom.
+extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
+  awk -F'= ' 'NF > 1 { gsub(/,/, " ", $2); print $2; exit }')
+read -r left right top bottom <<<"$extents" || true
+left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+echo "screen ${screen_w}x${screen_h}: frame ${fw}x${fh} at $fx,$fy; client ${w}x${h} at $x,$y"
+
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_w" ] &&
+  [ $((fy + fh)) -le "$screen_h" ] || fail "the window does not lie wholly on the screen"
+[ -z "$at" ] || [ "$fx,$fy" = "$at" ] || fail "frame at $fx,$fy, expected $at"
+[ -z "$client" ] || [ "${w}x${h}" = "$client" ] || fail "client ${w}x${h}, expected $client"
+[ -z "$frame_size" ] || [ "${fw}x${fh}" = "$frame_size" ] ||
+  fail "frame ${fw}x${fh}, expected $frame_size"
+echo "placement as expected"
