@@ -10,6 +10,7 @@
 #include <memory>
 
 class Assistant;
+class KeyboardPlay;
 class QColorDialog;
 
 namespace toolkit {
@@ -25,6 +26,7 @@ public:
 
     Game& game() { return game_; }
     Assistant& assistant() { return *assistant_; }
+    KeyboardPlay& keyboard() { return *keyboard_; }
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -75,5 +77,6 @@ private:
 
     Game game_;
     std::unique_ptr<Assistant> assistant_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };
