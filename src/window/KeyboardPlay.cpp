@@ -101,14 +101,8 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyboardPlay::KeyPressed(const QKeyEvent& key) {
-    if (!TableKey(key)) {
-        if (!ModifierOnly(key.key()))
-            PutBack();
-        if (key.key() != Qt::Key_Escape || !Unmodified(key) || !game_.model.Dragging())
-            return false;
-        play::PutBackHeldCard(game_); // a card held by the mouse goes back as well
-        return true;
-    }
+    if (!TableKey(key))
+        return OtherKey(key);
     if (const std::optional<pilegrid::Step> step = ArrowStep(key.key())) {
         if (shown_)
             Frame(pilegrid::Neighbour(framed_, *step));
@@ -125,6 +119,19 @@ bool KeyboardPlay::KeyPressed(const QKeyEvent& key) {
     if (!key.isAutoRepeat())
         TakeOrDrop();
     return true;
+}
+
+// Escape puts back any held card, also one the mouse holds; any other key but a bare
+// modifier puts back a card the keys hold, before the command it may start.
+bool KeyboardPlay::OtherKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape && Unmodified(key) && game_.model.Dragging()) {
+        carried_ = 0;
+        play::PutBackHeldCard(game_);
+        return true;
+    }
+    if (!ModifierOnly(key.key()))
+        PutBack();
+    return false;
 }
 
 void KeyboardPlay::FocusChanged(QWidget* now) {

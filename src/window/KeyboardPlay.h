@@ -10,7 +10,8 @@ class QWidget;
 // Play without the mouse. The arrow keys move a frame over the piles (the first one only
 // shows it, and takes the keyboard focus to the table); keys 1-9 and 0 frame piles 1-10.
 // Space or Enter takes the top card of the framed pile, which then hovers over whatever
-// pile is framed, and drops it there under the mouse's rules; Escape puts a held card back.
+// pile is framed, and drops it there under the mouse's rules; Escape puts a held card back
+// (one the mouse holds as well). No card is taken while a mouse button is down.
 //
 // Space and Enter reach the table only while the frame shows: a toolbar button that has
 // the focus keeps them. The frame hides at any mouse press in the window and when the
@@ -32,6 +33,7 @@ protected:
 private:
     bool InWindow(QObject* object) const;
     bool KeyPressed(const QKeyEvent& key);
+    bool OtherKey(const QKeyEvent& key);
     void FocusChanged(QWidget* now);
     void Frame(int pile);
     void ShowFrame();
