@@ -4,6 +4,7 @@
 #include "model/DealtPosition.h"
 #include "solver/Solver.h"
 #include "table/StatusText.h"
+#include "window/CommandLine.h"
 #include "window/DealChoice.h"
 #include "window/DealNumberDialog.h"
 
@@ -63,6 +64,8 @@ private slots:
     void dealNumberLaysOutItsOwnDeck();
     void parsingDealNumbers_data();
     void parsingDealNumbers();
+    void commandLine_data();
+    void commandLine();
     void dealNumberKeyAcceptedRefusedAndCancelled();
     void restartDealsTheSameNumber();
     void redoTakesBackAnUndo();
@@ -110,6 +113,39 @@ void DealsTest::parsingDealNumbers() {
     QFETCH(qint64, number);
     const std::optional<std::uint32_t> parsed = ParseDealNumber(text);
     QCOMPARE(parsed ? qint64(*parsed) : qint64(0), number);
+}
+
+void DealsTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<qint64>("deal"); // 0: none
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("nothing") << QStringList{} << qint64(0) << false << false;
+    QTest::newRow("--deal 5") << QStringList{"--deal", "5"} << qint64(5) << false << false;
+    QTest::newRow("--deal=4294967295")
+        << QStringList{"--deal=4294967295"} << qint64(4294967295LL) << false << false;
+    QTest::newRow("--deal 0") << QStringList{"--deal", "0"} << qint64(0) << false << true;
+    QTest::newRow("--deal x") << QStringList{"--deal", "x"} << qint64(0) << false << true;
+    QTest::newRow("--deal alone") << QStringList{"--deal"} << qint64(0) << false << true;
+    QTest::newRow("--help") << QStringList{"--help"} << qint64(0) << true << false;
+    QTest::newRow("Qt's own") << QStringList{"-platform", "xcb"} << qint64(0) << false << false;
+}
+
+void DealsTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(qint64, deal);
+    QFETCH(bool, help);
+    QFETCH(bool, refused);
+    std::vector<QByteArray> bytes{"floranty"};
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : bytes)
+        argv.push_back(argument.constData());
+    const CommandLine line = ReadCommandLine(int(argv.size()), argv.data());
+    QCOMPARE(line.deal ? qint64(*line.deal) : qint64(0), deal);
+    QCOMPARE(line.help, help);
+    QCOMPARE(!line.error.empty(), refused);
 }
 
 void DealsTest::dealNumberKeyAcceptedRefusedAndCancelled() {

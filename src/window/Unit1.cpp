@@ -5,6 +5,7 @@
 #include "DealChoice.h"
 #include "DealNumberDialog.h"
 #include "HelpText.h"
+#include "KeyboardPlay.h"
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
 #include "TableColourSetting.h"
@@ -70,11 +71,13 @@ TForm1::TForm1(toolkit::Services& services)
                                              [this] { Button3Click(); });
     assistant_->SetVerdictShown(LoadVerdictShown());
     InstallShortcuts(*this);
+    keyboard_ = std::make_unique<KeyboardPlay>(game_, this, Client());
 }
 
 // A press still held when the window goes must not reach a half-destroyed window.
 TForm1::~TForm1() {
     SetCapture(nullptr);
+    keyboard_.reset();
     assistant_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Assistant;
+class KeyboardPlay;
 class QColorDialog;
 
 namespace toolkit {
@@ -26,6 +27,7 @@ public:
 
     Game& game() { return game_; }
     Assistant& assistant() { return *assistant_; }
+    KeyboardPlay& keyboard() { return *keyboard_; }
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -91,5 +93,6 @@ private:
     Game game_;
     std::unique_ptr<Assistant> assistant_;
     bool winnableOnly_ = false;
+    std::unique_ptr<KeyboardPlay> keyboard_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };

@@ -1,4 +1,5 @@
 #include "AppTitle.h"
+#include "CommandLine.h"
 #include "QtPolish.h"
 #include "Unit1.h"
 #include "toolkit/BitmapResource.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +27,15 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine options = ReadCommandLine(argc, argv);
+    if (options.help) {
+        std::fputs(HelpText, stdout);
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "floranty: %s\n", options.error.c_str());
+        return 2;
+    }
     if (!DisplayAvailable()) {
         std::fputs("floranty: no graphical display found (DISPLAY is not set); start the game "
                    "from a desktop session.\n",
@@ -41,6 +52,8 @@ int main(int argc, char* argv[]) {
         // A window destroyed by another program ends the game, as closing it does.
         toolkit::WindowDestroyedWatch watch(form.winId(), [] { QCoreApplication::exit(0); });
         app.installNativeEventFilter(&watch);
+        if (options.deal)
+            QTimer::singleShot(0, &form, [&form, &options] { form.DealNumber(*options.deal); });
         return QApplication::exec();
     } catch (const toolkit::ResourceError& error) {
         std::fprintf(stderr, "floranty: %s\n", error.what());

@@ -1,0 +1,31 @@
+#include "Carrying.h"
+
+#include "Placing.h"
+#include "table/Game.h"
+
+namespace play {
+
+namespace {
+const QPoint Lift(-4, -8);
+}
+
+QPoint HoverPoint(const TStolik& pile) {
+    return pile.FanPoint(pile.Count()) + Lift;
+}
+
+void CarryHeldCardOver(Game& game, int pile) {
+    if (!game.model.Dragging())
+        return;
+    TKarta& card = *game.DragCard();
+    card.SetPosition(HoverPoint(*game.Piles[pile]));
+    card.BringToFront();
+}
+
+void PutBackHeldCard(Game& game) {
+    if (!game.model.Dragging())
+        return;
+    PlaceCard(game, *game.DragCard(), game.model.SourcePile);
+    game.model.DragCard = 0;
+}
+
+} // namespace play

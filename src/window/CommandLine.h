@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asks of the game. Options of Qt's own (-platform, -style, ...)
+// are left for the application to read.
+struct CommandLine {
+    bool help = false;
+    std::optional<std::uint32_t> deal; // --deal N: deal number N after the opening window
+    std::string error;                 // a bad option, said on standard error; nothing starts
+};
+
+CommandLine ReadCommandLine(int argc, const char* const argv[]);
+
+// `floranty --help`: the options and every key of the game.
+extern const char* const HelpText;
