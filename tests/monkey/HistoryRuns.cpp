@@ -28,9 +28,32 @@ void HistoryRuns::MoveAndUndo() {
     if (table_.form->Timer.Enabled())
         return; // the move won the game: nothing to take back
     referee_.Check(QStringLiteral("the move"));
+    const Layout after = Snapshot(game.model);
     Undo();
     ++counters_.undoChecks;
     CompareLayout(before, QStringLiteral("undo of %1 -> %2").arg(move.from).arg(move.to));
+    // Undo and redo alternated at random, each checked against the table it must give.
+    // A return that completed a dealt set locked it: then nothing is redone.
+    while (referee_.Clean() && dice_.Chance(0.5)) {
+        const int countUndone = game.MoveCount();
+        Redo();
+        referee_.Check(QStringLiteral("redo"));
+        ++counters_.redoChecks;
+        if (game.MoveCount() == countUndone) {
+            CompareLayout(before,
+                          QStringLiteral("refused redo of %1 -> %2").arg(move.from).arg(move.to));
+            if (!table_.model().Piles[move.from].Completed)
+                referee_.Fail(QStringLiteral("redo of %1 -> %2 refused on an open pile")
+                                  .arg(move.from)
+                                  .arg(move.to));
+            break;
+        }
+        CompareLayout(after, QStringLiteral("redo of %1 -> %2").arg(move.from).arg(move.to));
+        Undo();
+        referee_.Check(QStringLiteral("undo after redo"));
+        CompareLayout(before,
+                      QStringLiteral("undo after redo of %1 -> %2").arg(move.from).arg(move.to));
+    }
     const int expectedCount = countBefore < model::MoveLimit ? countBefore : model::MoveLimit - 1;
     if (game.MoveCount() != expectedCount)
         referee_.Fail(QStringLiteral("MoveCount %1 after a move and its undo, %2 expected")
@@ -131,13 +154,17 @@ void HistoryRuns::Undo() {
     hand_.Command(table_.form->Button3);
 }
 
+void HistoryRuns::Redo() {
+    table_.form->RedoClick();
+}
+
 void HistoryRuns::CompareLayout(const Layout& expected, const QString& what) {
     const Layout now = Snapshot(table_.model());
     for (int p = 1; p <= PileCount; ++p) {
         const auto& want = expected[static_cast<std::size_t>(p)];
         const auto& got = now[static_cast<std::size_t>(p)];
         if (want != got)
-            referee_.Fail(QStringLiteral("after %1 pile %2 holds %3, before the move it held %4")
+            referee_.Fail(QStringLiteral("after %1 pile %2 holds %3, not %4")
                               .arg(what)
                               .arg(p)
                               .arg(Describe(got), Describe(want)));

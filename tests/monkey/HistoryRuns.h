@@ -32,6 +32,7 @@ private:
     bool PlayToAndFro(Move pair, std::deque<Layout>& before);
     void TakeBack(const std::deque<Layout>& before);
     void Undo();
+    void Redo();
     void CompareLayout(const Layout& expected, const QString& what);
 
     TestTable& table_;

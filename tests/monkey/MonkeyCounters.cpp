@@ -7,6 +7,7 @@ MonkeyCounters& MonkeyCounters::operator+=(const MonkeyCounters& other) {
     historyFull += other.historyFull;
     movesOnFullHistory += other.movesOnFullHistory;
     undoChecks += other.undoChecks;
+    redoChecks += other.redoChecks;
     goodMoves += other.goodMoves;
     boxesClosed += other.boxesClosed;
     commandsWhileHeld += other.commandsWhileHeld;

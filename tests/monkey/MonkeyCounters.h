@@ -12,6 +12,7 @@ struct MonkeyCounters {
     long long historyFull = 0; // times the history reached its limit
     long long movesOnFullHistory = 0;
     long long undoChecks = 0; // undos compared with the table before the move
+    long long redoChecks = 0; // redos compared with the table after the move
     long long goodMoves = 0;
     long long boxesClosed = 0;       // help boxes and colour dialogs opened and closed
     long long commandsWhileHeld = 0; // "Cofnij" or a box while a card was held

@@ -228,14 +228,16 @@ void MonkeyTest::randomPlayKeepsTheTableConsistent() {
         kinds << QStringLiteral("%1 %2")
                      .arg(QLatin1String(Monkey::KindName(static_cast<Monkey::Kind>(k))))
                      .arg(total.byKind[k]);
-    qInfo("%lld steps over %d seeds from %u in %.1f s: %lld deals, %lld wins, history full %lld "
-          "times (%lld moves on a full history), %lld undos checked, %lld good moves, %lld boxes "
-          "closed, %lld commands while a card was held, \"Rozdaj\" %lld times during a deal and "
-          "%lld times during the celebration, %d violations",
-          total.steps, seeds, firstSeed, clock.elapsed() / 1000.0, total.deals, total.wins,
-          total.historyFull, total.movesOnFullHistory, total.undoChecks, total.goodMoves,
-          total.boxesClosed, total.commandsWhileHeld, total.dealsDuringDeal,
-          total.dealsDuringCelebration, int(violations.size()));
+    qInfo(
+        "%lld steps over %d seeds from %u in %.1f s: %lld deals, %lld wins, history full %lld "
+        "times (%lld moves on a full history), %lld undos and %lld redos checked, %lld good moves, "
+        "%lld boxes "
+        "closed, %lld commands while a card was held, \"Rozdaj\" %lld times during a deal and "
+        "%lld times during the celebration, %d violations",
+        total.steps, seeds, firstSeed, clock.elapsed() / 1000.0, total.deals, total.wins,
+        total.historyFull, total.movesOnFullHistory, total.undoChecks, total.redoChecks,
+        total.goodMoves, total.boxesClosed, total.commandsWhileHeld, total.dealsDuringDeal,
+        total.dealsDuringCelebration, int(violations.size()));
     qInfo("steps by kind: %s", qPrintable(kinds.join(QStringLiteral(", "))));
 
     QVERIFY2(violations.isEmpty(), qPrintable(violations.mid(0, 20).join(QLatin1Char('\n'))));
@@ -244,6 +246,7 @@ void MonkeyTest::randomPlayKeepsTheTableConsistent() {
     QVERIFY(total.historyFull >= 1);
     QVERIFY(total.movesOnFullHistory >= 1);
     QVERIFY(total.undoChecks >= 1);
+    QVERIFY(total.redoChecks >= 1);
     QVERIFY(total.deals >= 1);
     QVERIFY(total.boxesClosed >= 1);
     QVERIFY(total.commandsWhileHeld >= 1);
