@@ -1,5 +1,7 @@
 #include "BenchTable.h"
 #include "DealOrders.h"
+#include "play/Pickup.h"
+#include "play/Placing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,12 +66,12 @@ void BenchTable::QuickWin() {
     {
         QuickScope quick(services);
         for (int p = 1; p <= 13; ++p) {
-            game().Piles[p]->TopCard()->ZeStolu(p);
-            game().DragCard()->NaStol(14);
-            game().Piles[14]->TopCard()->ZeStolu(14);
+            play::TakeTopCard(game(), p);
+            play::PlaceCard(game(), *game().DragCard(), 14);
+            play::TakeTopCard(game(), 14);
             if (p == 13)
                 services.timersRun = true; // the winning move starts the celebration timer
-            game().DragCard()->NaStol(p);
+            play::PlaceCard(game(), *game().DragCard(), p);
         }
     }
     Settle();

@@ -4,9 +4,14 @@
 #include "BenchTable.h"
 #include "ProcStats.h"
 #include "dealing/Deal.h"
+#include "model/Rules.h"
 #include "play/Glide.h"
+#include "play/Pickup.h"
+#include "play/Placing.h"
 #include "table/TableBuilder.h"
 #include "toolkit/ClientArea.h"
+#include "toolkit/RealServices.h"
+#include "window/DealChoice.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -16,10 +21,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
@@ -107,9 +114,17 @@ void MeasureConstructor() {
 
 // What FormCreate does (BuildTable), from a cold start: pictures loaded, 67 controls made.
 void MeasureFormCreate() {
+    // The window's side of a game, doing nothing: only the table is built here.
+    struct NoWindow final : GameEvents {
+        void ShowStatus(const QString&) override {}
+        void PhaseChanged(model::Phase) override {}
+        void TableChanged() override {}
+        toolkit::TColor TableColour() const override { return toolkit::clMoneyGreen; }
+        void SetTableColour(toolkit::TColor) override {}
+    } events;
     BenchServices services;
     toolkit::ClientArea client;
-    Game game(services, FormParts{});
+    Game game(services, events);
     const auto start = Clock::now();
     BuildTable(game, &client, CardMouseHandlers{});
     Sample("startup.formcreate_ms", MsSince(start));
@@ -130,14 +145,14 @@ void MeasureGlide(int runs) {
     Game& game = table.game();
     for (int run = 0; run < runs; ++run) {
         TKarta* card = game.Piles[1]->TopCard();
-        card->ZeStolu(1);
+        play::TakeTopCard(game, 1);
         card->SetPosition({880, 551});
         BenchTable::Settle(30);
         const QPoint destination = game.Piles[1]->FanPoint(game.Piles[1]->Count());
         const QPoint span = destination - card->pos();
         const int steps = play::GlideSteps(span.x(), span.y());
         const auto start = Clock::now();
-        card->NaStol(1);
+        play::PlaceCard(game, *card, 1);
         const double wall = MsSince(start);
         Sample("glide.steps", steps);
         Sample("glide.wall_ms", wall);
@@ -312,7 +327,7 @@ void MeasureQuickClicks(int runs) {
             QTimer check;
             QObject::connect(&check, &QTimer::timeout, [&] {
                 // Settled: the clicks are over and nothing has happened for 1.5 s.
-                if (!clicker.Done() || !game.InputEnabled || form.Trozd.Enabled())
+                if (!clicker.Done() || !game.InputEnabled() || form.Trozd.Enabled())
                     return;
                 const auto last = std::max(clicker.LastClick(), playable);
                 if (Clock::now() - last > std::chrono::milliseconds(1500))
@@ -342,10 +357,87 @@ void MeasureMemory() {
 
 } // namespace
 
+// Legal moves of the table, as (from, to) pairs.
+std::vector<std::pair<int, int>> LegalMoves(const model::Table& table) {
+    std::vector<std::pair<int, int>> moves;
+    for (int from = 1; from <= 15; ++from) {
+        const model::Pile& source = table.Piles[from];
+        if (source.Count == 0 || source.Completed)
+            continue;
+        const int rank = model::Table::RankOf(source.TopCard());
+        for (int to = 1; to <= 15; ++to)
+            if (to != from && model::MayPlace(table.Piles[to].Count, table.TopRank(to), rank))
+                moves.emplace_back(from, to);
+    }
+    return moves;
+}
+
+// The longest gap between the ticks of a 1 ms timer over `milliseconds` of event loop.
+double LongestGapMs(int milliseconds) {
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    auto last = Clock::now();
+    double longest = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    ticker.start();
+    last = Clock::now();
+    loop.exec();
+    return longest;
+}
+
+// Random legal moves on a dealt table, each followed by the verdict worked out on its
+// thread: how long the event loop stalls meanwhile (the window's own share of the work:
+// the tables back through the history, the answer shown).
+void MeasureVerdictStall(int moves) {
+    BenchTable table;
+    table.QuickDeal();
+    table.services.realPauses = false;
+    std::mt19937 random(4);
+    std::vector<double> gaps;
+    for (int move = 0; move < moves && table.game().InputEnabled(); ++move) {
+        const std::vector<std::pair<int, int>> legal = LegalMoves(table.game().model);
+        if (legal.empty())
+            break;
+        const auto [from, to] = legal[random() % legal.size()];
+        play::TakeTopCard(table.game(), from);
+        play::PlaceCard(table.game(), *table.game().DragCard(), to);
+        table.game().model.DragCard = 0;
+        gaps.push_back(LongestGapMs(40));
+    }
+    Sample("verdict.moves", static_cast<double>(gaps.size()));
+    Sample("verdict.stall_max_ms", *std::max_element(gaps.begin(), gaps.end()));
+    Sample("verdict.stall_median_ms", Median(gaps));
+}
+
+// "Rozdaj" picks its deal number: the extra time when only winnable deals may be drawn.
+void MeasureWinnableOnly(int draws) {
+    toolkit::RealServices services;
+    std::vector<double> plain;
+    std::vector<double> winnable;
+    for (int draw = 0; draw < draws; ++draw) {
+        auto start = Clock::now();
+        PickDealNumber(services, false);
+        plain.push_back(MsSince(start));
+        start = Clock::now();
+        PickDealNumber(services, true);
+        winnable.push_back(MsSince(start));
+    }
+    Sample("deal.winnable_only_extra_median_ms", Median(winnable) - Median(plain));
+    Sample("deal.winnable_only_max_ms", *std::max_element(winnable.begin(), winnable.end()));
+}
+
 int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fputs("usage: floranty_bench_game "
-                   "constructor|formcreate|colourdialog|glide|deal|celebration|idle|memory|clicks "
+                   "constructor|formcreate|colourdialog|glide|deal|celebration|idle|memory|clicks|"
+                   "verdict|winnable "
                    "[runs or seconds]\n",
                    stderr);
         return 1;
@@ -371,6 +463,10 @@ int main(int argc, char* argv[]) {
         MeasureMemory();
     else if (mode == "clicks")
         MeasureQuickClicks(Runs(argc, argv, 5));
+    else if (mode == "verdict")
+        MeasureVerdictStall(Runs(argc, argv, 150));
+    else if (mode == "winnable")
+        MeasureWinnableOnly(Runs(argc, argv, 1000));
     else {
         std::fprintf(stderr, "floranty_bench_game: unknown figure %s\n", mode.c_str());
         return 1;

@@ -3,6 +3,8 @@
 // back and forth, and each step is drawn at once, as in the glide and the deal.
 #include "BenchTable.h"
 #include "play/Glide.h"
+#include "play/Pickup.h"
+#include "play/Placing.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -70,7 +72,7 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     table = std::make_unique<BenchTable>();
     table->QuickDeal();
-    table->game().Piles[1]->TopCard()->ZeStolu(1);
+    play::TakeTopCard(table->game(), 1);
     BenchTable::Settle(50);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
