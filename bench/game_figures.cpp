@@ -4,6 +4,7 @@
 #include "BenchTable.h"
 #include "ProcStats.h"
 #include "dealing/Deal.h"
+#include "model/LegalMoves.h"
 #include "model/Rules.h"
 #include "play/Glide.h"
 #include "play/Pickup.h"
@@ -357,21 +358,6 @@ void MeasureMemory() {
 
 } // namespace
 
-// Legal moves of the table, as (from, to) pairs.
-std::vector<std::pair<int, int>> LegalMoves(const model::Table& table) {
-    std::vector<std::pair<int, int>> moves;
-    for (int from = 1; from <= 15; ++from) {
-        const model::Pile& source = table.Piles[from];
-        if (source.Count == 0 || source.Completed)
-            continue;
-        const int rank = model::Table::RankOf(source.TopCard());
-        for (int to = 1; to <= 15; ++to)
-            if (to != from && model::MayPlace(table.Piles[to].Count, table.TopRank(to), rank))
-                moves.emplace_back(from, to);
-    }
-    return moves;
-}
-
 // The longest gap between the ticks of a 1 ms timer over `milliseconds` of event loop.
 double LongestGapMs(int milliseconds) {
     QEventLoop loop;
@@ -402,7 +388,7 @@ void MeasureVerdictStall(int moves) {
     std::mt19937 random(4);
     std::vector<double> gaps;
     for (int move = 0; move < moves && table.game().InputEnabled(); ++move) {
-        const std::vector<std::pair<int, int>> legal = LegalMoves(table.game().model);
+        const std::vector<std::pair<int, int>> legal = model::LegalMoves(table.game().model);
         if (legal.empty())
             break;
         const auto [from, to] = legal[random() % legal.size()];

@@ -1,6 +1,7 @@
 // The solver's help at the table: the verdict in the toolbar, the hint, the way back and
 // the demo, worked through the real window and keys.
 #include "TestTable.h"
+#include "model/LegalMoves.h"
 #include "model/Play.h"
 #include "model/Rules.h"
 #include "solver/Solver.h"
@@ -16,21 +17,6 @@ namespace {
 
 const QString WinnableText = QStringLiteral("Do wygrania");
 
-// Legal moves from the table, as (from, to) pile pairs, the rules' own way.
-std::vector<std::pair<int, int>> LegalMoves(const model::Table& table) {
-    std::vector<std::pair<int, int>> moves;
-    for (int from = 1; from <= 15; ++from) {
-        const model::Pile& source = table.Piles[from];
-        if (source.Count == 0 || source.Completed)
-            continue;
-        const int rank = model::Table::RankOf(source.TopCard());
-        for (int to = 1; to <= 15; ++to)
-            if (to != from && model::MayPlace(table.Piles[to].Count, table.TopRank(to), rank))
-                moves.emplace_back(from, to);
-    }
-    return moves;
-}
-
 bool Winnable(const model::Table& table) {
     const std::atomic<bool> never{false};
     return solver::Decide(SolverPosition(table), never) == solver::Verdict::Winnable;
@@ -41,7 +27,7 @@ std::vector<std::pair<int, int>> RandomLosingLine(model::Table table, unsigned s
     std::mt19937 random(seed);
     std::vector<std::pair<int, int>> line;
     while (Winnable(table) && line.size() < 100) {
-        const std::vector<std::pair<int, int>> moves = LegalMoves(table);
+        const std::vector<std::pair<int, int>> moves = model::LegalMoves(table);
         if (moves.empty())
             break;
         const auto [from, to] = moves[random() % moves.size()];

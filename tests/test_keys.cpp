@@ -2,6 +2,7 @@
 // cards with keys, refused drops, and how keys, the mouse and the toolbar share the table.
 #include "Invariants.h"
 #include "TestTable.h"
+#include "model/LegalMoves.h"
 #include "model/Rules.h"
 #include "table/StatusText.h"
 #include "window/FocusFrame.h"
@@ -50,16 +51,7 @@ void MoveByKeys(TestTable& table, int from, int to) {
 
 // A move the rules allow on the table, as (from, to), chosen at random; (0, 0) for none.
 std::pair<int, int> RandomLegalMove(const model::Table& table, std::mt19937& random) {
-    std::vector<std::pair<int, int>> moves;
-    for (int from = 1; from <= 15; ++from) {
-        const model::Pile& source = table.Piles[from];
-        if (source.Count == 0 || source.Completed)
-            continue;
-        const int rank = model::Table::RankOf(source.TopCard());
-        for (int to = 1; to <= 15; ++to)
-            if (to != from && model::MayPlace(table.Piles[to].Count, table.TopRank(to), rank))
-                moves.emplace_back(from, to);
-    }
+    const std::vector<std::pair<int, int>> moves = model::LegalMoves(table);
     return moves.empty() ? std::pair(0, 0) : moves[random() % moves.size()];
 }
 

@@ -179,13 +179,17 @@ void Assistant::WithShortestWin(std::function<void(const std::vector<solver::Mov
     });
 }
 
-// A lost table has no hint: the verdict says so instead, shown even when hidden.
+// A lost table has no hint and no demo: the verdict says so instead, shown even when hidden.
+void Assistant::ShowLost() {
+    if (verdict_)
+        verdict_->show();
+    RefreshVerdict();
+}
+
 void Assistant::Hint() {
     WithShortestWin([this](const std::vector<solver::Move>& moves) {
         if (moves.empty()) {
-            if (verdict_)
-                verdict_->show();
-            RefreshVerdict();
+            ShowLost();
             return;
         }
         Flash(moves.front());
@@ -216,9 +220,7 @@ void Assistant::FlashTick() {
 void Assistant::Demo() {
     WithShortestWin([this](const std::vector<solver::Move>& moves) {
         if (moves.empty()) {
-            if (verdict_)
-                verdict_->show();
-            RefreshVerdict();
+            ShowLost();
             return;
         }
         demoMoves_.assign(moves.rbegin(), moves.rend()); // next move at the back

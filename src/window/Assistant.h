@@ -57,6 +57,7 @@ private:
     std::optional<int> LastWinnable(const Verdicts& verdicts) const;
     void GoBackTo(int moveCount);
     void WithShortestWin(std::function<void(const std::vector<solver::Move>&)> use);
+    void ShowLost();
     void Flash(const solver::Move& move);
     void FlashTick();
     void DemoStep();
