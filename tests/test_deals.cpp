@@ -251,11 +251,7 @@ void DealsTest::winnableOnlyDrawsWinnableDeals() {
         if (deal >= 20)
             continue;
         // The first few again along another path, with far smaller tables.
-        const model::DealtPosition piles = model::DealtRanks(model::DeckForDeal(number));
-        solver::Position position;
-        for (const model::DealtPile& pile : piles)
-            position.piles.push_back({pile.ranks, static_cast<std::uint8_t>(pile.count), false});
-        QVERIFY2(solver::Decide(position, never, small) == solver::Verdict::Winnable,
+        QVERIFY2(solver::Decide(DealtTable(number), never, small) == solver::Verdict::Winnable,
                  qPrintable(QString::number(number)));
     }
     QCOMPARE(skipped, 0);

@@ -1,18 +1,10 @@
 #pragma once
 
 #include "Card.h"
+#include "DealOrder.h"
 #include "Table.h"
 
 namespace model {
-
-// Pile and slot that Deck[n] is dealt to: Deck[52..49] fill pile 1, Deck[4..1] pile 13.
-constexpr int DealPile(int n) {
-    return (CardCount - n) / PileCapacity + 1;
-}
-constexpr int DealSlot(int n) {
-    return (CardCount - n) % PileCapacity;
-}
-inline constexpr int DealtPiles = CardCount / PileCapacity; // piles 14 and 15 stay empty
 
 // "Rozdaj" begins: play stops while the pack is shuffled, which starts from the cards in
 // card-number order so that a deal's number alone decides its order.

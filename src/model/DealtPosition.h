@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Card.h"
+#include "DealOrder.h"
 
 #include <array>
 #include <cstdint>
@@ -14,22 +15,13 @@ struct DealtPile {
 };
 using DealtPosition = std::array<DealtPile, PileCount>; // element 0 is pile 1
 
-// Where a deal puts Deck[n] (n = 1..52): Deck[52..49] fill pile 1 from the bottom up,
-// Deck[4..1] pile 13.
-constexpr int DealtPileOf(int n) {
-    return (CardCount - n) / PileCapacity + 1;
-}
-constexpr int DealtSlotOf(int n) {
-    return (CardCount - n) % PileCapacity;
-}
-
 // The table a deal leaves: four cards on each of piles 1..13, piles 14 and 15 empty.
 // `deck[n - 1]` is Deck[n].
 constexpr DealtPosition DealtRanks(const std::array<Card, CardCount>& deck) {
     DealtPosition piles{};
     for (int n = 1; n <= CardCount; ++n) {
-        DealtPile& pile = piles[DealtPileOf(n) - 1];
-        pile.ranks[DealtSlotOf(n)] = deck[n - 1].rank;
+        DealtPile& pile = piles[DealPile(n) - 1];
+        pile.ranks[DealSlot(n)] = deck[n - 1].rank;
         ++pile.count;
     }
     return piles;

@@ -2,27 +2,20 @@
 
 #include "model/DealNumber.h"
 #include "model/DealtPosition.h"
+#include "solver/PositionRules.h"
 #include "solver/Solver.h"
 #include "toolkit/Services.h"
 
 #include <QRegularExpression>
 #include <atomic>
 
-namespace {
-
-solver::Position DealtPosition(std::uint32_t dealNumber) {
-    const model::DealtPosition piles = model::DealtRanks(model::DeckForDeal(dealNumber));
-    solver::Position position;
-    for (const model::DealtPile& pile : piles)
-        position.piles.push_back({pile.ranks, static_cast<std::uint8_t>(pile.count), false});
-    return position;
+solver::Position DealtTable(std::uint32_t dealNumber) {
+    return solver::FromDealt(model::DealtRanks(model::DeckForDeal(dealNumber)));
 }
-
-} // namespace
 
 bool IsWinnableDeal(std::uint32_t dealNumber) {
     const std::atomic<bool> never{false};
-    return solver::Decide(DealtPosition(dealNumber), never) == solver::Verdict::Winnable;
+    return solver::Decide(DealtTable(dealNumber), never) == solver::Verdict::Winnable;
 }
 
 std::uint32_t PickDealNumber(toolkit::Services& services, bool winnableOnly) {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+
+#include "solver/Position.h"
 #include <cstdint>
 #include <optional>
 
 namespace toolkit {
 class Services;
 }
+
+// The table numbered deal `dealNumber` leaves, as the solver sees it.
+solver::Position DealtTable(std::uint32_t dealNumber);
 
 // Whether numbered deal `dealNumber` can be won, as the solver decides it exactly.
 bool IsWinnableDeal(std::uint32_t dealNumber);
