@@ -1,0 +1,56 @@
+#pragma once
+
+// The contract of the game's controller, written ahead of it: the controller's author may
+// add to it, but the names below are what the window, the record of games and the screen
+// reader's announcements are written against.
+
+#include "Change.h"
+#include "Table.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace model {
+
+// Draws the shuffle's random numbers: Seed(dealNumber), then Draw(n) in 0..n-1.
+class ShuffleDraws {
+public:
+    virtual ~ShuffleDraws() = default;
+    virtual void Seed(std::uint32_t dealNumber) = 0;
+    virtual int Draw(int n) = 0;
+};
+
+// The one owner of the game: it holds the model, makes every change through complete
+// verbs and, after each, tells every subscriber what happened (one Change per change).
+class GameController {
+public:
+    using Listener = std::function<void(const Change&)>;
+
+    const Table& table() const;
+    // Listeners are called in the order they subscribed, after the model shows the change.
+    void Subscribe(Listener listener);
+
+    // Dealing: the shuffle lines the pack up (ShuffleBegun), the deal begins (DealBegun)
+    // and each call of DealNextCard lands one card (CardDealt; DealFinished after the last).
+    void Shuffle(std::uint32_t dealNumber, ShuffleDraws& draws);
+    void StartDeal();
+    void DealNextCard();
+
+    // Play: take the top card of a pile (CardTaken), drop the held card on a pile
+    // (MoveMade, or CardPutBack when the pile refuses it or is its own), put it back.
+    bool Take(int pile);
+    void Drop(int pile);
+    void PutBack();
+    // Take and drop in one (the demo, redo, the way back use it).
+    void Move(int from, int to);
+    void Undo();
+    void Redo();
+
+    // A whole table at once, without animation (TableRestored); false, and nothing
+    // changed, when the table is not one the game can be in.
+    bool Restore(const Table& table);
+    void Clear();
+};
+
+} // namespace model
