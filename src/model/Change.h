@@ -13,7 +13,7 @@ enum class What : std::uint8_t {
     ShuffleBegun,   // "Rozdaj" or a numbered deal: play stops, the pack is lined up anew
     DealBegun,      // the shuffle is over: the piles are empty and the cards start to fly
     CardDealt,      // one card of the deal landed: card, pile, slot
-    DealFinished,   // the last card of the deal landed (also sent as CardDealt's successor)
+    DealFinished,   // the last card of the deal landed (sent instead of its CardDealt)
     CardTaken,      // the player took the top card of `pile`: card
     CardPutBack,    // the held card went back to `pile` without a move; `refused` is the
                     // pile that would not take it, 0 when it was simply put back

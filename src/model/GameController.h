@@ -1,9 +1,5 @@
 #pragma once
 
-// The contract of the game's controller, written ahead of it: the controller's author may
-// add to it, but the names below are what the window, the record of games and the screen
-// reader's announcements are written against.
-
 #include "Change.h"
 #include "Table.h"
 
