@@ -23,8 +23,7 @@ void ScaledTest::cardsDrawTheirDoubleSizePictures() {
         QCOMPARE(shown.size(), QSize(200, 272));
         const QString name = QString::asprintf("%c%02d", "tckp"[card.Suit() - 1], int(card.Rank()));
         const QImage doubleSize = toolkit::LoadBitmapResource(name, QSize(100, 136))
-                                      .doubleSize.toImage()
-                                      .convertToFormat(QImage::Format_RGB32);
+                                      .doubleSize.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, doubleSize);
     }
 }

@@ -41,7 +41,7 @@ void TableTest::cardsLieInCardNumberOrderAlongTheBottom() {
     }
     QCOMPARE(table.deck(52).Left() + 100, 982);
     // Each picture is its own: ace of clubs and king of spades differ.
-    QVERIFY(table.deck(1).Picture().toImage() != table.deck(52).Picture().toImage());
+    QVERIFY(table.deck(1).Picture() != table.deck(52).Picture());
 }
 
 void TableTest::pilesFormTheGrid_data() {

@@ -27,14 +27,14 @@ QString FindResource(const QString& name) {
     return {};
 }
 
-QPixmap Decode(const QString& path, const QString& name, QSize size) {
+QImage Decode(const QString& path, const QString& name, QSize size) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ResourceError("picture " + name.toStdString() + " cannot be read");
     const DibResult result = decodeDib(file.readAll(), size);
     if (!result.ok())
         throw ResourceError("picture " + name.toStdString() + ": " + result.error.toStdString());
-    return QPixmap::fromImage(result.image);
+    return result.image;
 }
 
 // Pictures drawn at twice the size serve only scaled screens; on others they would take

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <stdexcept>
 
@@ -12,12 +12,13 @@ public:
 };
 
 // A picture from the program's bitmap resources, found by name without regard to case and
-// converted once to the display's format. Its companion drawn at twice the size ("@2x"),
-// where the resources hold one, comes along when a screen is scaled; on unscaled screens
-// it is left out (a window later moved to a scaled screen shows the picture enlarged).
+// kept in its own 8-bit form, which is converted for the screen only as it is drawn. Its companion
+// drawn at twice the size ("@2x"), where the resources hold one, comes along when a screen is
+// scaled; on unscaled screens it is left out (a window later moved to a scaled screen shows the
+// picture enlarged).
 struct BitmapResource {
-    QPixmap picture;
-    QPixmap doubleSize;
+    QImage picture;
+    QImage doubleSize;
 };
 
 // Throws ResourceError, naming the picture and the fault, when it is missing or malformed.

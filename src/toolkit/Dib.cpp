@@ -1,5 +1,7 @@
 #include "Dib.h"
 
+#include <algorithm>
+
 #include <QtEndian>
 
 namespace toolkit {
@@ -98,17 +100,21 @@ QRgb paletteColour(const uchar* palette, uchar index) {
     return qRgb(entry[2], entry[1], entry[0]);
 }
 
+// The picture keeps its own 8-bit form: a quarter of the memory of 32-bit pixels, and
+// exactly the same colours when drawn.
 QImage decodePixels(const QByteArray& bytes, QSize size) {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const uchar* palette = data + kInfoHeaderSize;
     const uchar* pixels = palette + kPaletteSize;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_Indexed8);
+    QList<QRgb> colours(kPaletteEntries);
+    for (int entry = 0; entry < kPaletteEntries; ++entry) {
+        colours[entry] = paletteColour(palette, static_cast<uchar>(entry));
+    }
+    image.setColorTable(colours);
     for (int row = 0; row < size.height(); ++row) {
         const uchar* in = pixels + rowStride(size.width()) * row;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(size.height() - 1 - row));
-        for (int x = 0; x < size.width(); ++x) {
-            out[x] = paletteColour(palette, in[x]);
-        }
+        std::copy(in, in + size.width(), image.scanLine(size.height() - 1 - row));
     }
     return image;
 }

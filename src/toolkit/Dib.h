@@ -8,7 +8,7 @@
 namespace toolkit {
 
 struct DibResult {
-    QImage image;  // Format_RGB32, opaque
+    QImage image;  // Format_Indexed8 with the picture's own palette, opaque
     QString error; // empty when the picture was read
     bool ok() const { return error.isEmpty(); }
 };

@@ -2,7 +2,7 @@
 
 #include "Control.h"
 
-#include <QPixmap>
+#include <QImage>
 
 namespace toolkit {
 
@@ -13,15 +13,15 @@ class TImage : public TControl {
 public:
     explicit TImage(QWidget* parent);
 
-    void SetPicture(const QPixmap& picture, const QPixmap& doubleSize = QPixmap());
-    const QPixmap& Picture() const { return picture_; }
+    void SetPicture(const QImage& picture, const QImage& doubleSize = QImage());
+    const QImage& Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
-    QPixmap doubleSize_;
+    QImage picture_;
+    QImage doubleSize_;
 };
 
 } // namespace toolkit

@@ -79,7 +79,7 @@ void TestDibDecoder::decodesWellFormedPicture() {
     const toolkit::DibResult result = toolkit::decodeDib(goodPicture(size), size);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.image.size(), size);
-    QCOMPARE(result.image.format(), QImage::Format_RGB32);
+    QCOMPARE(result.image.format(), QImage::Format_Indexed8);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             if (result.image.pixel(x, y) != expectedPixel(x, y)) {
