@@ -14,6 +14,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 #include <string_view>
 
@@ -37,6 +38,21 @@ Table SmallTable(const QStringList& piles) {
         position.piles.push_back(pile);
     }
     return Pack(position);
+}
+
+// `ranks` ranks dealt four to a pile, the aces all on pile 1 and the rest shuffled, then
+// `empty` empty piles.
+QStringList SmallDealWithAFour(int ranks, int empty, std::mt19937& random) {
+    QString rest;
+    for (int rank = 2; rank <= ranks; ++rank)
+        rest += QString(4, QChar("A23456789TJQK"[rank - 1]));
+    std::shuffle(rest.begin(), rest.end(), random);
+    QStringList piles{"AAAA"};
+    for (int p = 0; p < ranks - 1; ++p)
+        piles << rest.mid(4 * p, 4);
+    for (int p = 0; p < empty; ++p)
+        piles << "-";
+    return piles;
 }
 
 Table DealtTable(std::uint32_t dealNumber) {
@@ -133,33 +149,52 @@ void SearchParts::lowerBoundNeverExceedsAShortestWin() {
     QVERIFY(compared > 100); // most of these games can be won
 }
 
+// Plays `steps` random moves from `table` (of `pileCount` piles) and checks after each that
+// the key the move gave is the key of the table; counts the moves and the drop-backs.
+void CheckKeysAlong(const Table& table, int pileCount, int steps, std::mt19937& random, int& moves,
+                    int& dropBacks) {
+    Node node = NodeOf(table);
+    for (int step = 0; step < steps; ++step) {
+        StepList list;
+        ListSteps(node.table, pileCount, list);
+        if (list.count == 0)
+            return;
+        const Step chosen =
+            list.steps[std::uniform_int_distribution<int>(0, list.count - 1)(random)];
+        const Table before = node.table;
+        node = ChildOf(node, chosen);
+        const Key fresh = KeyOf(node.table);
+        QVERIFY2(node.key.sorted == fresh.sorted && node.key.hash == fresh.hash,
+                 qPrintable(QString("move %1-%2 from %3")
+                                .arg(chosen.from + 1)
+                                .arg(chosen.to + 1)
+                                .arg(Describe(before))));
+        ++moves;
+        dropBacks += chosen.from == chosen.to;
+    }
+}
+
 // The searches follow each move's key instead of sorting the table again; along random
-// games from numbered deals the two must always agree, hash and sorted piles alike.
+// games the two must always agree, hash and sorted piles alike: from numbered deals, and
+// from small deals with a dealt four, which may be dropped back on its own pile.
 void SearchParts::keyAfterAMoveIsTheKeyOfTheTableAfterIt() {
     std::mt19937 random(7);
     int moves = 0;
+    int dropBacks = 0;
     for (std::uint32_t deal = 1; deal <= 60; ++deal) {
-        Node node = NodeOf(DealtTable(deal));
-        for (int step = 0; step < 150; ++step) {
-            StepList list;
-            ListSteps(node.table, solver::MaxPiles, list);
-            if (list.count == 0)
-                break;
-            const Step chosen =
-                list.steps[std::uniform_int_distribution<int>(0, list.count - 1)(random)];
-            node = ChildOf(node, chosen);
-            const Key fresh = KeyOf(node.table);
-            QVERIFY2(node.key.sorted == fresh.sorted && node.key.hash == fresh.hash,
-                     qPrintable(QString("deal %1, move %2 (%3-%4): %5")
-                                    .arg(deal)
-                                    .arg(step + 1)
-                                    .arg(chosen.from + 1)
-                                    .arg(chosen.to + 1)
-                                    .arg(Describe(node.table))));
-            ++moves;
-        }
+        CheckKeysAlong(DealtTable(deal), solver::MaxPiles, 150, random, moves, dropBacks);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int game = 0; game < 300; ++game) {
+        const QStringList piles = SmallDealWithAFour(2 + game % 3, 1 + game % 2, random);
+        CheckKeysAlong(SmallTable(piles), static_cast<int>(piles.size()), 30, random, moves,
+                       dropBacks);
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY(moves > 5000);
+    QVERIFY(dropBacks > 10);
 }
 
 void SearchParts::transpositionTableStaysWithinItsBound() {
