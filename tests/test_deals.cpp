@@ -70,7 +70,6 @@ private slots:
     void restartDealsTheSameNumber();
     void redoTakesBackAnUndo();
     void redoIsClearedByANewMoveAndADeal();
-    void redoAcrossTheHistoryLimit();
     void winnableOnlyDrawsWinnableDeals();
 };
 
@@ -217,44 +216,34 @@ void DealsTest::redoIsClearedByANewMoveAndADeal() {
     QCOMPARE(table.game().MoveCount(), 0);
 }
 
-void DealsTest::redoAcrossTheHistoryLimit() {
-    TestTable table;
-    table.DealInOrder();
-    int from = 1;
-    for (int move = 1; move <= 203; ++move) {
-        const int to = from == 14 ? 15 : 14;
-        table.DragTop(from, to);
-        from = to;
-    }
-    QCOMPARE(table.game().MoveCount(), 200);
-    const model::History full = table.model().history;
-    for (int undo = 1; undo <= 3; ++undo)
-        table.form->Button3Click();
-    for (int redo = 1; redo <= 3; ++redo)
-        table.form->RedoClick();
-    QCOMPARE(table.game().MoveCount(), 200);
-    QVERIFY(table.model().history == full);
-    table.form->RedoClick();
-    QVERIFY(table.model().history == full);
-}
-
 void DealsTest::winnableOnlyDrawsWinnableDeals() {
+    // The plain draws from this seed include deals that cannot be won, so the winnable-only
+    // pick from the same seed has something to leave out.
+    FakeServices plain(11);
+    std::vector<std::uint32_t> winnable;
+    int lost = 0;
+    for (int deal = 0; deal < 1000; ++deal) {
+        const std::uint32_t number = PickDealNumber(plain, false);
+        if (IsWinnableDeal(number))
+            winnable.push_back(number);
+        else
+            ++lost;
+    }
+    QVERIFY(lost > 0);
+
+    // The same draws with every lost deal left out, in order.
     FakeServices services(11);
+    for (const std::uint32_t number : winnable)
+        QCOMPARE(PickDealNumber(services, true), number);
+
     const std::atomic<bool> never{false};
     solver::Limits small; // another search path: tables far smaller than the game's
     small.tableEntries = std::size_t{1} << 10;
     small.bestFirstTables = std::size_t{1} << 8;
-    int skipped = 0;
-    for (int deal = 0; deal < 1000; ++deal) {
-        const std::uint32_t number = PickDealNumber(services, true);
-        skipped += IsWinnableDeal(number) ? 0 : 1;
-        if (deal >= 20)
-            continue;
-        // The first few again along another path, with far smaller tables.
-        QVERIFY2(solver::Decide(DealtTable(number), never, small) == solver::Verdict::Winnable,
-                 qPrintable(QString::number(number)));
-    }
-    QCOMPARE(skipped, 0);
+    for (int deal = 0; deal < 20; ++deal)
+        QVERIFY2(solver::Decide(DealtTable(winnable[deal]), never, small) ==
+                     solver::Verdict::Winnable,
+                 qPrintable(QString::number(winnable[deal])));
     TestTable table;
     QVERIFY(!table.form->WinnableOnly());
     Key(table, Qt::Key_W);

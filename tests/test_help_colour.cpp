@@ -102,7 +102,7 @@ void HelpColourTest::helpBoxShowsTheRules() {
     QCOMPARE(lines[5], QStringLiteral("- Karty przenosimy pojedyńczo,"));
     QCOMPARE(lines[10], QStringLiteral(" P O W O D Z E N  I A !!!"));
     QCOMPARE(lines[11], QString());
-    QCOMPARE(seen.text, HelpText());
+    QCOMPARE(seen.text, RulesHelpText());
     QVERIFY(seen.width <= QGuiApplication::primaryScreen()->size().width() / 2);
 }
 

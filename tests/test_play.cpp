@@ -29,7 +29,7 @@ class PlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void rulesAsValues();
+    void pointsStrictlyInside();
     void dropRules_data();
     void dropRules();
     void rightButtonDragsNothing();
@@ -43,17 +43,10 @@ private slots:
     void releaseWithoutDragChangesNothing();
     void lostCaptureDropsTheCard();
     void enterOnHelpDropsTheCardFirst();
-    void historyKeepsTheLastTwoHundredMoves();
 };
 
-void PlayTest::rulesAsValues() {
-    QVERIFY(model::MayPlace(0, 0, 7));
-    QVERIFY(model::MayPlace(3, 7, 7));
-    QVERIFY(!model::MayPlace(3, 8, 7));
-    QVERIFY(!model::MayPlace(4, 7, 7));
-    QVERIFY(model::IsCompletedSet(4, {5, 5, 5, 5}));
-    QVERIFY(!model::IsCompletedSet(4, {5, 5, 5, 6}));
-    QVERIFY(!model::IsCompletedSet(3, {5, 5, 5, 5}));
+// The rules themselves: tests/model/test_rules.
+void PlayTest::pointsStrictlyInside() {
     QVERIFY(!play::StrictlyInside(10, 10, 20, 20, {10, 15}));
     QVERIFY(!play::StrictlyInside(10, 10, 20, 20, {30, 15}));
     QVERIFY(play::StrictlyInside(10, 10, 20, 20, {11, 29}));
@@ -292,33 +285,6 @@ void PlayTest::enterOnHelpDropsTheCardFirst() {
     QCOMPARE(table.pile(14).TopCard(), &top);
     table.Release(pointer);
     QCOMPARE(table.game().MoveCount(), 1);
-}
-
-void PlayTest::historyKeepsTheLastTwoHundredMoves() {
-    TestTable table;
-    table.DealInOrder();
-    TKarta& card = *table.pile(1).TopCard();
-    int from = 1;
-    for (int move = 1; move <= 205; ++move) {
-        const int to = from == 14 ? 15 : 14;
-        play::TakeTopCard(table.game(), from);
-        play::PlaceCard(table.game(), card, to);
-        from = to;
-    }
-    Game& game = table.game();
-    QCOMPARE(game.MoveCount(), 200);
-    // Odd moves from the third on go 15 -> 14, even ones 14 -> 15.
-    QCOMPARE(game.model.history.Moves[200].From, 15); // the 205th move
-    QCOMPARE(game.model.history.Moves[200].To, 14);
-    QCOMPARE(game.model.history.Moves[1].From, 14); // the sixth move
-    QCOMPARE(table.form->Label1->text(), MoveText(200, card.Rank(), 15, 14));
-    for (int undo = 1; undo <= 200; ++undo)
-        table.form->Button3Click();
-    QCOMPARE(game.MoveCount(), 0);
-    QCOMPARE(table.form->Label1->text(), DealText);
-    QCOMPARE(card.PileNo(), 14); // where the fifth move left it
-    table.form->Button3Click();
-    QCOMPARE(card.PileNo(), 14);
 }
 
 QTEST_MAIN(PlayTest)

@@ -19,9 +19,9 @@ std::string ParsePile(std::string_view field, int number, Pile& pile) {
         pile.locked = true;
         field.remove_suffix(1);
     }
-    if (field.size() > 4)
-        return name + " holds more than 4 cards";
     for (char letter : field) {
+        if (pile.count == pile.ranks.size()) // counted where each card is written
+            return name + " holds more than 4 cards";
         const std::size_t rank = RankLetters.find(letter);
         if (rank == std::string_view::npos)
             return name + ": '" + std::string(1, letter) + "' is not a rank (A23456789TJQK)";

@@ -52,10 +52,6 @@ void TForm::SetTopStripHeight(int height) {
     LayOut();
 }
 
-void TForm::SetClientSize(int width, int height) {
-    resize(width, height);
-}
-
 void TForm::SetDesignBounds(QPoint framePos, QSize clientSize) {
     new KeepOnScreen(*this, WindowBounds{framePos, clientSize});
 }

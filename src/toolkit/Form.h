@@ -34,7 +34,6 @@ public:
     QWidget* Client() const;
     QWidget* TopStrip() const { return topStrip_; }
     void SetTopStripHeight(int height);
-    void SetClientSize(int width, int height);
     // Opens the window at `framePos` with a client area of `clientSize` where the whole
     // window fits the available area of its screen, and as near to that as fits otherwise.
     void SetDesignBounds(QPoint framePos, QSize clientSize);

@@ -17,7 +17,6 @@ public:
 
     // Height of the client rows that lie under the strip above the view.
     void SetHiddenTop(int height);
-    int HiddenTop() const { return hiddenTop_; }
     // How far the view is scrolled, across and down.
     QPoint Offset() const;
     // The farthest the view may scroll for contents that reach `extent`.

@@ -14,7 +14,6 @@ public:
     explicit DealNumberDialog(QWidget* parent);
     std::optional<std::uint32_t> Number() const { return number_; }
     QLineEdit* Field() const { return field_; }
-    QLabel* Message() const { return message_; }
 
     void accept() override;
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "OutlineFrame.h"
 
-// A bright outline over a card or a pile that lets the mouse through: the hint shows the
-// card to move and the pile it goes to with two of them.
-class FlashFrame : public QWidget {
+// A bright outline over a card or a pile: the hint shows the card to move and the pile it
+// goes to with two of them. Yellow between two dark lines.
+class FlashFrame : public OutlineFrame {
     Q_OBJECT
 
 public:
     explicit FlashFrame(QWidget* parent);
-    void Cover(const QRect& rect);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void Cover(const QRect& rect) { Surround(rect); }
 };

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-QString HelpText() {
+QString RulesHelpText() {
     const QStringList lines = {
         QStringLiteral("ZASADY GRY:"),
         QStringLiteral("W grze używana jest jedna talia kart."),

@@ -3,4 +3,4 @@
 #include <QString>
 
 // The rules as "Pomoc" shows them, one line each.
-QString HelpText();
+QString RulesHelpText();

@@ -195,7 +195,7 @@ void TForm1::Button3Click() {
 void TForm1::Button1Click() {
     EndDrag();
     // Without a parent the box is centred on the screen; it still blocks the whole game.
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, HelpText(), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, RulesHelpText(), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -1,9 +1,8 @@
-// The game's model on its own: rules, dealing, placing, undo, the history's limit and the
-// deal file's bytes, with no window and no widget.
+// The game's model on its own: dealing, placing, undo and the deal file's bytes, with no
+// window and no widget (the rules and the history's limit: test_rules).
 #include "dealfile/DealFileFormat.h"
 #include "model/Dealing.h"
 #include "model/Play.h"
-#include "model/Rules.h"
 
 #include <QTest>
 #include <map>
@@ -63,39 +62,14 @@ class ModelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void rules_data();
-    void rules();
     void dealFillsThirteenPilesInDeckOrder();
     void placingRecordsLocksAndCompletes();
     void fullTargetSendsTheCardBack();
     void undoRestoresTheTableExactly();
     void undoReopensASetAndCompletesADealtOne();
     void wonGameTakesNothingBack();
-    void historyKeepsTheLastTwoHundredMoves();
     void dealFileBytes();
 };
-
-void ModelTest::rules_data() {
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("topRank");
-    QTest::addColumn<int>("rank");
-    QTest::addColumn<bool>("allowed");
-    QTest::newRow("empty pile") << 0 << 0 << 7 << true;
-    QTest::newRow("same rank") << 3 << 7 << 7 << true;
-    QTest::newRow("other rank") << 3 << 8 << 7 << false;
-    QTest::newRow("full pile") << 4 << 7 << 7 << false;
-}
-
-void ModelTest::rules() {
-    QFETCH(int, count);
-    QFETCH(int, topRank);
-    QFETCH(int, rank);
-    QFETCH(bool, allowed);
-    QCOMPARE(model::MayPlace(count, topRank, rank), allowed);
-    QVERIFY(model::IsCompletedSet(4, {5, 5, 5, 5}));
-    QVERIFY(!model::IsCompletedSet(4, {5, 5, 5, 6}));
-    QVERIFY(!model::IsCompletedSet(3, {5, 5, 5, 5}));
-}
 
 void ModelTest::dealFillsThirteenPilesInDeckOrder() {
     Table table;
@@ -214,23 +188,6 @@ void ModelTest::wonGameTakesNothingBack() {
     QCOMPARE(table.phase, Phase::Won);
     QVERIFY(!model::UndoLast(table));
     QCOMPARE(table.history.MoveCount, 26);
-}
-
-void ModelTest::historyKeepsTheLastTwoHundredMoves() {
-    Table table = Sevens();
-    int from = 1;
-    for (int move = 1; move <= 205; ++move) {
-        const int to = from == 14 ? 15 : 14;
-        Move(table, from, to);
-        from = to;
-    }
-    QCOMPARE(table.history.MoveCount, model::MoveLimit);
-    QCOMPARE(table.history.Moves[200], (model::TMoveRecord{15, 14, 7})); // the 205th move
-    QCOMPARE(table.history.Moves[1], (model::TMoveRecord{14, 15, 7}));   // the sixth
-    for (int undo = 1; undo <= 200; ++undo)
-        QVERIFY(model::UndoLast(table));
-    QCOMPARE(table.Cards[7].PileNo, 14); // where the fifth move left it
-    QVERIFY(!model::UndoLast(table));
 }
 
 void ModelTest::dealFileBytes() {

@@ -15,17 +15,12 @@ while [ $# -gt 0 ]; do
     *) echo "check-placement: unknown option $1" >&2; exit 2 ;;
   esac
 done
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/xvfb.sh"
 
 "$game" &
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name "^Pasjans - FLORANTY$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
+window=$(game_window "$app")
 [ -n "$window" ] || fail "no window appeared"
 sleep 1 # a window manager frames the window, and the game fits it again once
 

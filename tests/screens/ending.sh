@@ -10,18 +10,13 @@ game=$1
 case_name=$2
 here=$(cd "$(dirname "$0")" && pwd)
 close_window="$here/../smoke/close-window.py"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/xvfb.sh"
 now_ms() { date +%s%3N; }
 
 "$game" &
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name "^Pasjans - FLORANTY$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
+window=$(game_window "$app")
 [ -n "$window" ] || fail "no window appeared"
 sleep 0.5
 

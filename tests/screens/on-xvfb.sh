@@ -14,18 +14,9 @@ fi
 work=$(mktemp -d)
 chmod 700 "$work"
 trap 'kill "${wm_pid:-}" "${xvfb:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb.sh"
 
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-  grep -q . "$work/display" 2>/dev/null && [ "$(wc -l <"$work/display")" -ge 1 ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "on-xvfb: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$work"
-export XDG_CONFIG_HOME="$work/config"
+start_xvfb "$size" "$work"
 if [ -n "$wm" ]; then
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!

@@ -3,7 +3,7 @@
 # is dealt with `floranty --deal N`, floranty-solve gives a shortest win of the table that
 # deal leaves, and every move is played with the keys (digits and Down to frame a pile,
 # Space to take its top card, Return to drop it). The game must then celebrate the win.
-# Exits 77 (skipped) when the game refuses the option or does not deal N on it.
+# Fails when the game refuses the option or does not deal N on it: the option is the game's.
 # Usage: keys-win.sh <floranty> <floranty-solve> <floranty-dealt-table> <N>
 set -euo pipefail
 game=$(realpath "$1")
@@ -13,9 +13,8 @@ deal=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$here/../screens/xvfb.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
 for program in "$game" "$solve" "$dealt_table"; do
   [ -x "$program" ] || fail "$program is not a program"
 done
@@ -27,37 +26,20 @@ moves=${solution#*: }
 echo "deal $deal: $table"
 echo "$solution"
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ $(cat "$work/display") == *$'\n'* ]] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
-
+start_xvfb 1280x900 "$work"
 cd "$work"
 "$game" --deal "$deal" 2>"$work/stderr" &
 app=$!
-window=""
-for _ in $(seq 200); do
-  if ! kill -0 "$app" 2>/dev/null; then
-    status=0
-    wait "$app" || status=$?
-    app=""
-    [ "$status" -lt 128 ] || fail "the game died (status $status): $(cat "$work/stderr")"
-    skip "the game refused --deal $deal (status $status): $(cat "$work/stderr")"
-  fi
-  window=$(xdotool search --onlyvisible --name "^Pasjans - FLORANTY$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
+window=$(game_window "$app")
+if [ -z "$window" ] && ! kill -0 "$app" 2>/dev/null; then
+  status=0
+  wait "$app" || status=$?
+  app=""
+  fail "the game ended on --deal $deal before showing its window (status $status): $(cat "$work/stderr")"
+fi
 [ -n "$window" ] || fail "no window titled 'Pasjans - FLORANTY' appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
-shot() { xwd -root -silent | /usr/bin/convert xwd:- "$work/shot.png"; }
-pixel() {
-  /usr/bin/convert "$work/shot.png" -format "%[fx:int(255*p{$((X + $1)),$((Y + $2))}.r)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.g)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.b)]" info:
-}
 # Pixels of the bottom row (where the pack lies before a deal) that are not the table's green.
 bottom_row_ink() {
   /usr/bin/convert "$work/shot.png" -crop "967x136+$((X + 15))+$((Y + 551))" +repage \
@@ -73,7 +55,7 @@ while [ "$SECONDS" -lt "$deadline" ]; do
   shot
   if [ "$(bottom_row_ink)" -eq 0 ]; then dealt=yes; break; fi
 done
-[ -n "$dealt" ] || skip "the game did not deal on --deal $deal (this build has no such option)"
+[ -n "$dealt" ] || fail "the game did not deal on --deal $deal"
 sleep 0.5
 
 xdotool windowfocus --sync "$window"
@@ -109,11 +91,6 @@ while [ "$SECONDS" -lt "$deadline" ]; do
 done
 [ -n "$won" ] || fail "no celebration after the last move: the game was not won"
 
-python3 "$here/close-window.py" "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "the game did not end when its window was closed"
-status=0
-wait "$app" || status=$?
+close_game "$window" "$app"
 app=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "real window: deal $deal won with the keyboard alone in $count moves"

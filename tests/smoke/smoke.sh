@@ -7,39 +7,21 @@ keep=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$here/../screens/xvfb.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work"
-export XDG_CONFIG_HOME="$work/config"
-
+start_xvfb 1280x900 "$work"
 cd "$work"
 "$game" &
 app=$!
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name "^Pasjans - FLORANTY$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
+window=$(game_window "$app")
 [ -n "$window" ] || fail "no window titled 'Pasjans - FLORANTY' appeared"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 995 ] || fail "client width $WIDTH, expected 995"
 
-xwd -root -silent | /usr/bin/convert xwd:- "$work/shot.png"
+shot
 [ -n "$keep" ] && cp "$work/shot.png" "$keep"
 
-# Colour of the pixel at client point (x, y), as r,g,b.
-pixel() {
-  /usr/bin/convert "$work/shot.png" -format "%[fx:int(255*p{$((X + $1)),$((Y + $2))}.r)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.g)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.b)]" info:
-}
 # Number of pixels in the client rectangle (x, y, w, h) whose colour is r,g,b.
 count() {
   /usr/bin/convert "$work/shot.png" -crop "$3x$4+$((X + $1))+$((Y + $2))" +repage txt:- |
@@ -65,11 +47,6 @@ ink=$(/usr/bin/convert "$work/shot.png" -crop "269x21+$((X + 300))+$((Y + 2))" +
   -colorspace gray txt:- | awk -F'[(,)]' 'NR > 1 && $3 < 100 { n++ } END { print n + 0 }')
 [ "$ink" -gt 30 ] || fail "the status label shows no text ($ink dark pixels)"
 
-python3 "$here/close-window.py" "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "the game did not end when its window was closed"
-status=0
-wait "$app" || status=$?
+close_game "$window" "$app"
 app=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "real window: table, piles, cards and label as expected; closed cleanly"

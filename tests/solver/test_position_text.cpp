@@ -60,6 +60,12 @@ void PositionText::refusesMalformedLines_data() {
                                 << "pile 1: 't' is not a rank (A23456789TJQK)";
     QTest::newRow("five cards") << dealt + " 77777 -"
                                 << "pile 14 holds more than 4 cards";
+    QTest::newRow("five cards, marked complete") << dealt + " 77777* -"
+                                                 << "pile 14 holds more than 4 cards";
+    QTest::newRow("a fifth card, every rank four times") << "T2K" + dealt.mid(4) + "9 - -"
+                                                         << "pile 13 holds more than 4 cards";
+    QTest::newRow("a fifth card, an ace") << "T2K9 5J7" + dealt.mid(9) + "A - -"
+                                          << "pile 13 holds more than 4 cards";
     QTest::newRow("set of mixed ranks")
         << "T2K9* " + dealt.mid(5) + " - -"
         << "pile 1 is marked complete but is not four cards of one rank";

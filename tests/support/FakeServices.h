@@ -39,6 +39,8 @@ public:
         if (!script.empty()) {
             value = script.front();
             script.pop_front();
+        } else if (range <= 1) {
+            value = 0; // as the real service: nothing to choose from, nothing drawn
         } else {
             value = std::uniform_int_distribution<int>(0, range - 1)(generator_);
         }
