@@ -273,6 +273,8 @@ void DealsTest::f2DealsOnlyWinnableDealsWhenAsked() {
     NumberedTable table;
     table.services.dealNumbers = {LostDeal, WinnableDeal};
     Key(table, Qt::Key_W);
+    QTRY_VERIFY(table.services.dealNumbers.empty()); // both drawn and judged ahead
+    table.services.dealNumbers = {LostDeal};         // what a plain "Rozdaj" would deal
     Key(table, Qt::Key_F2);
     QTRY_COMPARE(table.model().DealNumber, WinnableDeal);
     table.FinishDeal();
