@@ -71,6 +71,7 @@ private slots:
     void redoTakesBackAnUndo();
     void redoIsClearedByANewMoveAndADeal();
     void winnableOnlyDrawsWinnableDeals();
+    void f2DealsOnlyWinnableDealsWhenAsked();
 };
 
 void DealsTest::dealNumberLaysOutItsOwnDeck_data() {
@@ -250,6 +251,30 @@ void DealsTest::winnableOnlyDrawsWinnableDeals() {
     QVERIFY(table.form->WinnableOnly());
     TestTable again(TestTable::Settings::Kept); // remembered
     QVERIFY(again.form->WinnableOnly());
+}
+
+// The deal found ahead of time: a lost number drawn first is passed over, and "Rozdaj"
+// (here F2) deals the winnable one; without the choice, numbers are dealt as drawn.
+void DealsTest::f2DealsOnlyWinnableDealsWhenAsked() {
+    constexpr std::uint32_t LostDeal = 1562199473;
+    constexpr std::uint32_t WinnableDeal = 123456;
+    QVERIFY(!IsWinnableDeal(LostDeal) && IsWinnableDeal(WinnableDeal));
+    NumberedTable table;
+    table.services.dealNumbers = {LostDeal, WinnableDeal};
+    Key(table, Qt::Key_W);
+    QTRY_VERIFY(table.services.dealNumbers.empty()); // both drawn and judged ahead
+    table.services.dealNumbers = {LostDeal};         // what a plain "Rozdaj" would deal
+    Key(table, Qt::Key_F2);
+    QTRY_COMPARE(table.model().DealNumber, WinnableDeal);
+    table.FinishDeal();
+    Key(table, Qt::Key_F2); // the next one, found meanwhile or waited for without blocking
+    QTRY_VERIFY(table.model().DealNumber != WinnableDeal);
+    QVERIFY(IsWinnableDeal(table.model().DealNumber));
+    table.FinishDeal();
+    Key(table, Qt::Key_W);
+    table.services.dealNumbers = {LostDeal};
+    Key(table, Qt::Key_F2);
+    QCOMPARE(table.model().DealNumber, LostDeal);
 }
 
 QTEST_MAIN(DealsTest)

@@ -15,7 +15,11 @@ solver::Position DealtTable(std::uint32_t dealNumber) {
 
 bool IsWinnableDeal(std::uint32_t dealNumber) {
     const std::atomic<bool> never{false};
-    return solver::Decide(DealtTable(dealNumber), never) == solver::Verdict::Winnable;
+    return IsWinnableDeal(dealNumber, never);
+}
+
+bool IsWinnableDeal(std::uint32_t dealNumber, const std::atomic<bool>& cancel) {
+    return solver::Decide(DealtTable(dealNumber), cancel) == solver::Verdict::Winnable;
 }
 
 std::uint32_t PickDealNumber(toolkit::Services& services, bool winnableOnly) {

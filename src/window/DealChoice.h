@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "solver/Position.h"
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -13,8 +14,10 @@ class Services;
 // The table numbered deal `dealNumber` leaves, as the solver sees it.
 solver::Position DealtTable(std::uint32_t dealNumber);
 
-// Whether numbered deal `dealNumber` can be won, as the solver decides it exactly.
+// Whether numbered deal `dealNumber` can be won, as the solver decides it exactly; false
+// too when `cancel` stopped the search.
 bool IsWinnableDeal(std::uint32_t dealNumber);
+bool IsWinnableDeal(std::uint32_t dealNumber, const std::atomic<bool>& cancel);
 
 // A fresh deal number for "Rozdaj"; with `winnableOnly`, numbers are drawn until one can be
 // won (about one deal in 125 cannot).

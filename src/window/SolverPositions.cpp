@@ -1,8 +1,11 @@
 #include "SolverPositions.h"
 
+#include "model/HeldCard.h"
 #include "model/Play.h"
 
-solver::Position SolverPosition(const model::Table& table) {
+namespace {
+
+solver::Position PositionOfWholeTable(const model::Table& table) {
     solver::Position position;
     position.rankCount = model::RankCount;
     for (const model::Pile& pile : table.Piles) {
@@ -16,11 +19,17 @@ solver::Position SolverPosition(const model::Table& table) {
     return position;
 }
 
+} // namespace
+
+solver::Position SolverPosition(const model::Table& table) {
+    return PositionOfWholeTable(model::WithHeldCardBack(table));
+}
+
 std::vector<solver::Position> PositionsAfterEachMove(const model::Table& table) {
-    model::Table earlier = table;
+    model::Table earlier = model::WithHeldCardBack(table);
     std::vector<solver::Position> positions(static_cast<std::size_t>(table.history.MoveCount) + 1);
     for (int k = table.history.MoveCount; k >= 0; --k) {
-        positions[static_cast<std::size_t>(k)] = SolverPosition(earlier);
+        positions[static_cast<std::size_t>(k)] = PositionOfWholeTable(earlier);
         if (k > 0 && !model::UndoLast(earlier))
             break;
     }

@@ -9,6 +9,7 @@
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
 #include "TableColourSetting.h"
+#include "WinnableDealAhead.h"
 #include "celebration/Celebration.h"
 #include "dealfile/DealFile.h"
 #include "dealing/Deal.h"
@@ -55,6 +56,9 @@ TForm1::TForm1(toolkit::Services& services)
       game_(services, *this) {
     game_.dealDraws = &dealDraws_;
     winnableOnly_ = LoadWinnableOnly();
+    dealAhead_ = std::make_unique<WinnableDealAhead>(services);
+    if (winnableOnly_)
+        dealAhead_->Start();
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
@@ -153,7 +157,10 @@ void TForm1::EndDrag() {
 }
 
 void TForm1::RozdajClick() {
-    DealNumber(PickDealNumber(services_, winnableOnly_));
+    if (winnableOnly_)
+        dealAhead_->Take([this](std::uint32_t number) { DealNumber(number); });
+    else
+        DealNumber(PickDealNumber(services_, false));
 }
 
 void TForm1::DealNumber(std::uint32_t dealNumber) {
@@ -185,6 +192,8 @@ void TForm1::RedoClick() {
 void TForm1::SetWinnableOnly(bool on) {
     winnableOnly_ = on;
     SaveWinnableOnly(on);
+    if (on)
+        dealAhead_->Start();
 }
 
 void TForm1::Button3Click() {
@@ -274,6 +283,8 @@ void TForm1::PhaseChanged(model::Phase phase) {
     Trozd.SetEnabled(phase == model::Phase::Dealing);
     Timer.SetEnabled(phase == model::Phase::Won);
     Button3->setEnabled(phase != model::Phase::Won);
+    if (assistant_)
+        assistant_->TableChanged();
 }
 
 toolkit::TColor TForm1::TableColour() const {

@@ -12,6 +12,7 @@
 
 class Assistant;
 class KeyboardPlay;
+class WinnableDealAhead;
 class QColorDialog;
 
 namespace toolkit {
@@ -93,6 +94,7 @@ private:
     Game game_;
     std::unique_ptr<Assistant> assistant_;
     bool winnableOnly_ = false;
+    std::unique_ptr<WinnableDealAhead> dealAhead_;
     std::unique_ptr<KeyboardPlay> keyboard_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };

@@ -1,0 +1,53 @@
+#include "HintFlash.h"
+
+#include "FlashFrame.h"
+#include "ShortestWins.h"
+#include "VerdictWatch.h"
+#include "table/Game.h"
+
+namespace {
+
+constexpr int FlashTicks = 7; // on, off, on, off, on, off, on: about a second
+constexpr int FlashInterval = 150;
+
+} // namespace
+
+HintFlash::HintFlash(Game& game, QWidget* client, ShortestWins& wins, VerdictWatch& verdict,
+                     toolkit::Services& services)
+    : game_(game), wins_(wins), verdict_(verdict), cardFrame_(new FlashFrame(client)),
+      pileFrame_(new FlashFrame(client)), timer_(services, FlashInterval) {
+    timer_.OnTimer = [this] { Tick(); };
+}
+
+void HintFlash::Hint() {
+    wins_.Find([this](const std::vector<solver::Move>& moves) {
+        if (moves.empty()) {
+            verdict_.ShowNote(QStringLiteral("Bez wyjścia: nie ma podpowiedzi"));
+            return;
+        }
+        Flash(moves.front());
+    });
+}
+
+// A card the player holds is the top card of the pile it came from.
+void HintFlash::Flash(const solver::Move& move) {
+    const bool held = game_.DragCard() && game_.model.SourcePile == move.from;
+    const TKarta* card = held ? game_.DragCard() : game_.Piles[move.from]->TopCard();
+    if (!card)
+        return;
+    cardFrame_->Cover(card->geometry());
+    pileFrame_->Cover(game_.Piles[move.to]->geometry());
+    ticks_ = 0;
+    cardFrame_->show();
+    pileFrame_->show();
+    timer_.SetEnabled(true);
+}
+
+void HintFlash::Tick() {
+    ++ticks_;
+    const bool on = ticks_ % 2 == 0 && ticks_ < FlashTicks;
+    cardFrame_->setVisible(on);
+    pileFrame_->setVisible(on);
+    if (ticks_ >= FlashTicks)
+        timer_.SetEnabled(false);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "toolkit/Timer.h"
+
+class FlashFrame;
+class Game;
+class QWidget;
+class ShortestWins;
+class VerdictWatch;
+
+namespace solver {
+struct Move;
+}
+namespace toolkit {
+class Services;
+}
+
+// The hint: the card to move and the pile it goes to flash a few times, the first move of
+// a shortest win. A lost table has no hint: the verdict's place says so.
+class HintFlash {
+public:
+    HintFlash(Game& game, QWidget* client, ShortestWins& wins, VerdictWatch& verdict,
+              toolkit::Services& services);
+
+    void Hint();
+    toolkit::TTimer& Timer() { return timer_; }
+
+private:
+    void Flash(const solver::Move& move);
+    void Tick();
+
+    Game& game_;
+    ShortestWins& wins_;
+    VerdictWatch& verdict_;
+    FlashFrame* cardFrame_;
+    FlashFrame* pileFrame_;
+    toolkit::TTimer timer_;
+    int ticks_ = 0;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "solver/Position.h"
+#include "solver/Service.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Game;
+class QLabel;
+
+// What the verdict says about the table in view, once it is known.
+struct VerdictNews {
+    int moveCount = 0; // the moves made so far
+    bool winnable = false;
+    // When lost: the first move after which it could not be won (1-based), or none when
+    // the deal itself cannot be won.
+    std::optional<int> lostFromMove;
+};
+
+// The verdict on the table in view ("Do wygrania", "Bez wyjścia od ruchu 12"), worked out
+// on the solver's thread after every change: the tables "Cofnij" leads back through are
+// judged newest first until one can be won, and what was judged once is remembered.
+class VerdictWatch : public QObject {
+public:
+    // Element k is the verdict on the table after move k; the last is the table in view.
+    using Verdicts = std::vector<std::optional<solver::Verdict>>;
+    using Listener = std::function<void(const VerdictNews&)>;
+
+    VerdictWatch(Game& game, QLabel* label);
+
+    // The table changed: the verdict is worked out again, and whatever waited for the
+    // verdict on the old table is forgotten.
+    void TableChanged();
+    // Told every new verdict, in the order they subscribed.
+    void Subscribe(Listener listener);
+    // Calls `use` with the verdicts on the table in view: now when they are known, or once
+    // they are, unless the table changes first.
+    void WhenKnown(std::function<void(const Verdicts&)> use);
+
+    void SetShown(bool shown);
+    bool Shown() const { return shown_; }
+    // A short word in the verdict's place, shown even while the verdict is hidden.
+    void ShowNote(const QString& text);
+
+    static std::optional<int> LastWinnable(const Verdicts& verdicts);
+
+private:
+    void Refresh();
+    void Found(const std::vector<std::string>& keys, const Verdicts& verdicts);
+    void Show(const VerdictNews& news);
+    static VerdictNews NewsOf(const Verdicts& verdicts);
+
+    Game& game_;
+    QPointer<QLabel> label_;
+    std::unordered_map<std::string, solver::Verdict> known_;
+    Verdicts current_; // empty while being worked out
+    bool refreshPending_ = false;
+    bool working_ = false;
+    bool shown_ = true;
+    std::function<void(const Verdicts&)> waiting_;
+    std::vector<Listener> listeners_;
+    solver::Service service_; // last: its thread ends before the members it reaches
+};
