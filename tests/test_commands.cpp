@@ -366,6 +366,7 @@ void CommandsTest::toolbarTextReadsOnAnyTableColour() {
              QApplication::palette().color(QPalette::ButtonText));
 }
 
+// The last set completed with the keys: the frame goes as the celebration starts.
 void CommandsTest::frameHiddenThroughTheCelebration() {
     TestTable table;
     table.DealOrder(SetsDealtWhole());
@@ -373,10 +374,10 @@ void CommandsTest::frameHiddenThroughTheCelebration() {
         table.DragTop(p, 14);
         table.DragTop(14, p);
     }
-    Key(table, QKeySequence(Qt::Key_0 + 3));
-    QVERIFY(table.form->keyboard().FrameShown());
-    table.DragTop(13, 14);
-    table.DragTop(14, 13);
+    // Pile 13 (below pile 8) to pile 14 and back.
+    for (Qt::Key key : {Qt::Key_8, Qt::Key_Down, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space,
+                        Qt::Key_Space, Qt::Key_Left, Qt::Key_Space})
+        Key(table, QKeySequence(key));
     QVERIFY(table.form->Timer.Enabled()); // the celebration runs
     QVERIFY(!table.form->keyboard().FrameShown());
     const FocusFrame* frame = table.form->Client()->findChild<FocusFrame*>();
