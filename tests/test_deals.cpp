@@ -129,6 +129,11 @@ void DealsTest::commandLine_data() {
     QTest::newRow("--deal alone") << QStringList{"--deal"} << qint64(0) << false << true;
     QTest::newRow("--help") << QStringList{"--help"} << qint64(0) << true << false;
     QTest::newRow("Qt's own") << QStringList{"-platform", "xcb"} << qint64(0) << false << false;
+    QTest::newRow("Qt's own with =")
+        << QStringList{"--style=fusion", "-reverse", "--deal", "7"} << qint64(7) << false << false;
+    QTest::newRow("unknown option") << QStringList{"--nonsense"} << qint64(0) << false << true;
+    QTest::newRow("unknown short option") << QStringList{"-x"} << qint64(0) << false << true;
+    QTest::newRow("a stray argument") << QStringList{"5"} << qint64(0) << false << true;
 }
 
 void DealsTest::commandLine() {

@@ -4,6 +4,8 @@
 #include "TestTable.h"
 #include "toolkit/ScrollView.h"
 #include "toolkit/Timer.h"
+#include "window/FocusFrame.h"
+#include "window/KeyboardPlay.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -31,6 +33,13 @@ void WheelRight(TestTable& table, QPoint client) {
     QApplication::sendEvent(viewport, &wheel);
 }
 
+// Whether `widget` (a child of the table) lies wholly inside the part of the table in view.
+bool InView(TestTable& table, const QWidget& widget) {
+    QWidget* viewport = table.form->View().viewport();
+    const QRect shown(widget.parentWidget()->mapTo(viewport, widget.pos()), widget.size());
+    return viewport->rect().contains(shown);
+}
+
 // The farthest right the view goes while the piles of a dealt table lie as they are.
 int TableRightOffset(TestTable& table) {
     return table.form->View().MaximumOffsetFor({979, 535}).x();
@@ -49,6 +58,8 @@ private slots:
     void wheelMovesNoCardThatIsOnlyPressed();
     void heldCardNearTheRightEdgeScrollsTheTable();
     void noScrollingTimerWithoutAHeldCardAtAnEdge();
+    void keyboardFrameAndHeldCardStayInView_data();
+    void keyboardFrameAndHeldCardStayInView();
 };
 
 void SmallScreenTest::windowFillsTheScreenAndScrolls() {
@@ -171,6 +182,42 @@ void SmallScreenTest::noScrollingTimerWithoutAHeldCardAtAnEdge() {
     const QPoint atRight = table.form->Client()->mapFrom(table.form.get(), QPoint(790, 300));
     table.MoveTo(atRight);
     QVERIFY(!timer.Enabled());
+}
+
+void SmallScreenTest::keyboardFrameAndHeldCardStayInView_data() {
+    QTest::addColumn<bool>("scrolledRight");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("5, Space, 0, Space")
+        << false << QList<int>{Qt::Key_5, Qt::Key_Space, Qt::Key_0, Qt::Key_Space};
+    QTest::newRow("scrolled right: 1, Space, Right x4")
+        << true << QList<int>{Qt::Key_1,     Qt::Key_Space, Qt::Key_Right,
+                              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right};
+    QTest::newRow("Down to the bottom row, Left round the row")
+        << true << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left};
+}
+
+// After every key the framed pile, and a card the keys hold, lie wholly in view.
+void SmallScreenTest::keyboardFrameAndHeldCardStayInView() {
+    QFETCH(bool, scrolledRight);
+    QFETCH(QList<int>, keys);
+    TestTable table;
+    table.DealInOrder();
+    QTRY_VERIFY(table.form->View().horizontalScrollBar()->maximum() > 0);
+    if (scrolledRight)
+        table.form->View().horizontalScrollBar()->setValue(
+            table.form->View().horizontalScrollBar()->maximum());
+    const FocusFrame* frame = table.form->Client()->findChild<FocusFrame*>();
+    for (int key : keys) {
+        QTest::keyClick(table.form->windowHandle(), Qt::Key(key));
+        const QString step = QStringLiteral("after key %1, pile %2")
+                                 .arg(QKeySequence(key).toString())
+                                 .arg(table.form->keyboard().FramedPile());
+        QVERIFY(table.form->keyboard().FrameShown());
+        QTRY_VERIFY2(InView(table, *frame), qPrintable(step));
+        if (table.model().Dragging())
+            QVERIFY2(InView(table, *table.game().DragCard()),
+                     qPrintable(step + QStringLiteral(" (held card)")));
+    }
 }
 
 QTEST_MAIN(SmallScreenTest)

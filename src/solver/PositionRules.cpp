@@ -3,6 +3,7 @@
 #include <model/Rules.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace solver {
 namespace {
@@ -13,6 +14,12 @@ std::array<int, 4> RanksOf(const Pile& pile) {
 
 bool IsOpenFourOfAKind(const Pile& pile) {
     return !pile.locked && model::IsCompletedSet(pile.count, RanksOf(pile));
+}
+
+// A rank as the text form writes it: A for the ace, T for the ten, J Q K.
+std::string RankName(int rank) {
+    constexpr std::string_view Letters = "A23456789TJQK";
+    return std::string(1, Letters[static_cast<std::size_t>(rank - 1)]);
 }
 
 int Top(const Pile& pile) {
@@ -52,7 +59,7 @@ std::string CheckPosition(const Position& position) {
     }
     for (int rank = 1; rank <= ranks; ++rank)
         if (cards[rank] != 4)
-            return "rank " + std::to_string(rank) + " has " + std::to_string(cards[rank]) +
+            return "rank " + RankName(rank) + " has " + std::to_string(cards[rank]) +
                    " cards, not 4";
     return "";
 }

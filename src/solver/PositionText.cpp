@@ -9,6 +9,29 @@ constexpr std::string_view RankLetters = "A23456789TJQK";
 constexpr int GamePiles = 15;
 constexpr int GameRanks = 13;
 
+// One character of the line as an error message shows it: printable ASCII and whole UTF-8
+// characters as they are, anything else (control bytes, a broken UTF-8 sequence) as \xNN.
+// `length` is set to the number of bytes shown.
+std::string ShownCharacter(std::string_view text, std::size_t& length) {
+    const auto byte = static_cast<unsigned char>(text[0]);
+    length = 1;
+    if (byte >= 0x20 && byte < 0x7f)
+        return std::string(1, static_cast<char>(byte));
+    const std::size_t size = byte >= 0xf0 && byte < 0xf5   ? 4
+                             : byte >= 0xe0 && byte < 0xf0 ? 3
+                             : byte >= 0xc2 && byte < 0xe0 ? 2
+                                                           : 0;
+    bool whole = size > 0 && text.size() >= size;
+    for (std::size_t k = 1; whole && k < size; ++k)
+        whole = (static_cast<unsigned char>(text[k]) & 0xc0) == 0x80;
+    if (whole) {
+        length = size;
+        return std::string(text.substr(0, size));
+    }
+    constexpr std::string_view Hex = "0123456789abcdef";
+    return std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xf];
+}
+
 std::string ParsePile(std::string_view field, int number, Pile& pile) {
     const std::string name = "pile " + std::to_string(number);
     if (field.empty())
@@ -19,18 +42,43 @@ std::string ParsePile(std::string_view field, int number, Pile& pile) {
         pile.locked = true;
         field.remove_suffix(1);
     }
-    for (char letter : field) {
-        if (pile.count == pile.ranks.size()) // counted where each card is written
-            return name + " holds more than 4 cards";
-        const std::size_t rank = RankLetters.find(letter);
-        if (rank == std::string_view::npos)
-            return name + ": '" + std::string(1, letter) + "' is not a rank (A23456789TJQK)";
-        pile.ranks[pile.count++] = static_cast<std::uint8_t>(rank + 1);
+    if (field.find("10") != std::string_view::npos)
+        return name + ": '10' is not a rank; write a ten as T";
+    for (std::size_t at = 0; at < field.size(); ++at) {
+        if (RankLetters.find(field[at]) == std::string_view::npos) {
+            std::size_t length = 0;
+            return name + ": '" + ShownCharacter(field.substr(at), length) +
+                   "' is not a rank (A23456789TJQK)";
+        }
     }
+    if (field.size() > 4)
+        return name + " holds more than 4 cards";
+    for (char letter : field)
+        pile.ranks[pile.count++] = static_cast<std::uint8_t>(RankLetters.find(letter) + 1);
+    return "";
+}
+
+// Piles are separated by single spaces: a tab or other blank between them, or a space at
+// the end of the line, is named as such rather than read as part of a pile.
+std::string CheckSeparators(std::string_view line) {
+    int pile = 1;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == ' ')
+            ++pile;
+        else if (c == '\t')
+            return (at == 0 ? std::string("a tab before pile 1")
+                            : "a tab after pile " + std::to_string(pile)) +
+                   ": separate the piles with single spaces";
+    }
+    if (!line.empty() && line.back() == ' ')
+        return "a space at the end of the line";
     return "";
 }
 
 std::string ParseFields(std::string_view line, Position& position) {
+    if (std::string fault = CheckSeparators(line); !fault.empty())
+        return fault;
     std::size_t start = 0;
     for (int number = 1; number <= GamePiles; ++number) {
         const std::size_t end = line.find(' ', start);

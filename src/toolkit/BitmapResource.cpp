@@ -30,10 +30,11 @@ QString FindResource(const QString& name) {
 QImage Decode(const QString& path, const QString& name, QSize size) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ResourceError("picture " + name.toStdString() + " cannot be read");
+        throw ResourceError("nie można odczytać obrazka " + name.toStdString());
     const DibResult result = decodeDib(file.readAll(), size);
     if (!result.ok())
-        throw ResourceError("picture " + name.toStdString() + ": " + result.error.toStdString());
+        throw ResourceError("obrazek " + name.toStdString() + " jest uszkodzony (" +
+                            result.error.toStdString() + ")");
     return result.image;
 }
 
@@ -50,7 +51,7 @@ bool AnyScreenScaled() {
 BitmapResource LoadBitmapResource(const QString& name, QSize size) {
     const QString path = FindResource(name);
     if (path.isEmpty())
-        throw ResourceError("picture " + name.toStdString() + " is missing from the program");
+        throw ResourceError("w programie brakuje obrazka " + name.toStdString());
     BitmapResource bitmap;
     bitmap.picture = Decode(path, name, size);
     const QString doubleName = name + QStringLiteral("@2x");

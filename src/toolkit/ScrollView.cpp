@@ -38,6 +38,27 @@ void ScrollView::ScrollBy(QPoint step) {
     verticalScrollBar()->setValue(verticalScrollBar()->value() + step.y());
 }
 
+namespace {
+
+// The new start of a view [start, start + length) along one axis that shows [low, high).
+int Reach(int start, int length, int low, int high) {
+    if (high - low > length || low < start)
+        return low;
+    if (high > start + length)
+        return high - length;
+    return start;
+}
+
+} // namespace
+
+void ScrollView::EnsureVisible(const QRect& area) {
+    const QPoint offset = Offset();
+    const QSize view = viewport()->size();
+    const int x = Reach(offset.x(), view.width(), area.left(), area.right() + 1);
+    const int y = Reach(hiddenTop_ + offset.y(), view.height(), area.top(), area.bottom() + 1);
+    ScrollBy({x - offset.x(), y - hiddenTop_ - offset.y()});
+}
+
 void ScrollView::scrollContentsBy(int dx, int dy) {
     PlaceClient();
     if (OnScrolled)

@@ -23,6 +23,9 @@ public:
     QPoint MaximumOffsetFor(QSize extent) const;
     // Scrolls by `step` as far as the ranges allow.
     void ScrollBy(QPoint step);
+    // Scrolls the least that brings `area` (client coordinates) wholly into view, or its
+    // top left corner where it is larger than the view.
+    void EnsureVisible(const QRect& area);
 
     // Called whenever the contents moved under the view: `shift` is how far, in client
     // coordinates, the point under a pointer that stayed still has moved.

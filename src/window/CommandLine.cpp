@@ -1,51 +1,80 @@
 #include "CommandLine.h"
 
+#include "Commands.h"
 #include "DealChoice.h"
 
 #include <QString>
+#include <array>
 #include <string_view>
 
-const char* const HelpText =
-    "Usage: floranty [--deal N] [--help]\n"
-    "A patience game: gather the four cards of each rank on one pile.\n"
-    "\n"
-    "Options:\n"
-    "  --deal N        after the opening window, deal number N (1 to 4294967295), as\n"
-    "                  \"Rozdaj\" would; the same number is the same table everywhere\n"
-    "  -h, --help      show this text\n"
-    "\n"
-    "Keys:\n"
-    "  F2, Ctrl+N      \"Rozdaj\": a new deal, with a fresh number\n"
-    "  Ctrl+Z          \"Cofnij\": take the last move back\n"
-    "  Ctrl+Shift+Z, Ctrl+Y  redo a move taken back\n"
-    "  Ctrl+R          deal the same number again\n"
-    "  Ctrl+D          ask for a deal number and deal it\n"
-    "  W               only winnable deals for \"Rozdaj\" (on/off, remembered)\n"
-    "  F1              \"Pomoc\": the rules\n"
-    "  V               show or hide the verdict on the table (remembered)\n"
-    "  H               hint: flash the card to move and the pile it goes to\n"
-    "  Backspace       go back to the last table that could still be won\n"
-    "  D               demo: play a shortest win (any click or key stops it)\n"
-    "  Arrow keys      show a frame round a pile, then move it (rows and columns wrap)\n"
-    "  1-9, 0          frame piles 1-10\n"
-    "  Space, Enter    take the top card of the framed pile; again: drop it there\n"
-    "  Esc             put a held card back on its pile\n"
-    "\n"
-    "Settings (table colour, verdict shown, winnable deals only) are kept in\n"
-    "~/.config/floranty/floranty.conf.\n";
-
 namespace {
+
+constexpr std::string_view Usage = "Użycie: floranty [--deal N] [--help]\n";
+
+constexpr std::string_view Options =
+    "Pasjans: zbierz cztery karty każdej wysokości na jednym stosie.\n"
+    "\n"
+    "Opcje:\n"
+    "  --deal N        po oknie powitalnym rozdaj rozdanie numer N (od 1 do 4294967295),\n"
+    "                  tak jak „Rozdaj”; ten sam numer to wszędzie ten sam stół\n"
+    "  -h, --help      pokaż ten tekst\n"
+    "\n"
+    "Klawisze (te same polecenia są w menu pod prawym przyciskiem myszy na stole,\n"
+    "a wszystkie klawisze w oknie „Klawisze”, K):\n";
+
+constexpr std::string_view Settings =
+    "\n"
+    "Ustawienia (kolor stołu, widoczność oceny, tylko rozdania do wygrania) są zapisywane\n"
+    "w ~/.config/floranty/floranty.conf.\n";
+
+// Qt's own options: those that take a value, and those that do not.
+constexpr std::array<std::string_view, 15> QtOptionsWithValue = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "name",          "title",
+    "style",           "stylesheet",         "visual"};
+constexpr std::array<std::string_view, 8> QtFlags = {
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qmljsdebugger", "ncols"};
+
+// "-style" or "--style", without any "=value".
+std::string_view OptionName(std::string_view argument) {
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return argument.substr(0, argument.find('='));
+}
+
+template <std::size_t N>
+bool Among(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::string_view known : names)
+        if (known == name)
+            return true;
+    return false;
+}
 
 void ReadDeal(CommandLine& line, std::string_view value) {
     if (const std::optional<std::uint32_t> number =
             ParseDealNumber(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()))))
         line.deal = number;
     else
-        line.error = "--deal: '" + std::string(value) +
-                     "' is not a deal number; give a whole number from 1 to 4294967295";
+        line.error = "--deal: „" + std::string(value) +
+                     "” nie jest numerem rozdania; podaj liczbę całkowitą od 1 do 4294967295";
 }
 
 } // namespace
+
+std::string CommandLineHelp() {
+    std::string text(Usage);
+    text += Options;
+    for (const Command& command : GameCommands()) {
+        const QString keys = command.KeysText();
+        if (keys.isEmpty())
+            continue;
+        QString row = QStringLiteral("  ") + keys;
+        row = row.leftJustified(24) + QLatin1Char(' ') + command.description;
+        text += row.toStdString() + '\n';
+    }
+    text += Settings;
+    return text;
+}
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]) {
     CommandLine line;
@@ -56,9 +85,19 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         else if (argument == "--deal" && i + 1 < argc)
             ReadDeal(line, argv[++i]);
         else if (argument == "--deal")
-            line.error = "--deal needs a deal number";
+            line.error = "--deal wymaga numeru rozdania";
         else if (argument.starts_with("--deal="))
             ReadDeal(line, argument.substr(7));
+        else if (argument.size() > 1 && argument.starts_with('-') &&
+                 Among(QtOptionsWithValue, OptionName(argument))) {
+            if (argument.find('=') == std::string_view::npos)
+                ++i; // its value
+        } else if (argument.size() > 1 && argument.starts_with('-') &&
+                   Among(QtFlags, OptionName(argument))) {
+        } else if (argument.starts_with('-'))
+            line.error = "nieznana opcja „" + std::string(argument) + "”";
+        else
+            line.error = "nieoczekiwany argument „" + std::string(argument) + "”";
     }
     return line;
 }

@@ -5,14 +5,14 @@
 #include <string>
 
 // What the command line asks of the game. Options of Qt's own (-platform, -style, ...)
-// are left for the application to read.
+// are left for the application to read; any other option or argument is refused.
 struct CommandLine {
     bool help = false;
     std::optional<std::uint32_t> deal; // --deal N: deal number N after the opening window
-    std::string error;                 // a bad option, said on standard error; nothing starts
+    std::string error;                 // a bad option, said in Polish on standard error
 };
 
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
 
-// `floranty --help`: the options and every key of the game.
-extern const char* const HelpText;
+// `floranty --help`: the options and every key of the game, in Polish.
+std::string CommandLineHelp();

@@ -23,6 +23,9 @@ DealNumberDialog::DealNumberDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &DealNumberDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DealNumberDialog::reject);
     layout->addWidget(buttons);
+    // The dialog takes the size its contents need, and grows when the message shows: the
+    // message wraps to the dialog's width and gets every line it needs.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void DealNumberDialog::accept() {

@@ -107,17 +107,20 @@ bool KeyboardPlay::KeyPressed(const QKeyEvent& key) {
         if (shown_)
             Frame(pilegrid::Neighbour(framed_, *step));
         ShowFrame();
+        BringIntoView();
         return true;
     }
     if (const int pile = DigitPile(key.key())) {
         Frame(pile);
         ShowFrame();
+        BringIntoView();
         return true;
     }
     if (!shown_)
         return false; // Space or Enter for a toolbar button
     if (!key.isAutoRepeat())
         TakeOrDrop();
+    BringIntoView();
     return true;
 }
 
@@ -153,6 +156,23 @@ void KeyboardPlay::ShowFrame() {
     shown_ = true;
     frame_->Surround(game_.Piles[framed_]->geometry());
     frame_->show();
+}
+
+// The framed pile and a card the keys hold over it, which is lifted up and to the left.
+// The table learns how far it reaches (the frame sticks out round the piles at its edges)
+// from events already posted: the view scrolls after them.
+void KeyboardPlay::BringIntoView() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!KeepInView || !shown_)
+                return;
+            QRect area = frame_->geometry();
+            if (HoldingByKeys())
+                area |= game_.DragCard()->geometry();
+            KeepInView(area);
+        },
+        Qt::QueuedConnection);
 }
 
 void KeyboardPlay::HideFrame() {

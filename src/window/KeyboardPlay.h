@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+#include <functional>
 
 class FocusFrame;
 class Game;
@@ -26,6 +28,12 @@ public:
 
     bool FrameShown() const { return shown_; }
     int FramedPile() const { return framed_; }
+    // Hides the frame (putting back a card the keys hold), as a mouse press does.
+    void HideFrame();
+
+    // Asked to scroll the table so that the framed pile, and a card the keys hold, are in
+    // view (client coordinates).
+    std::function<void(const QRect& area)> KeepInView;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +45,7 @@ private:
     void FocusChanged(QWidget* now);
     void Frame(int pile);
     void ShowFrame();
-    void HideFrame();
+    void BringIntoView();
     void TakeOrDrop();
     void Take();
     void PutBack();

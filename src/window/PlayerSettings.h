@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QSettings>
+#include <QString>
 #include <memory>
 
-// The player's settings, in the user's configuration folder (floranty/floranty.conf).
-// Nothing of the game's own files lives here: only what the player chose beyond them.
+// The player's settings, in the user's configuration folder (floranty/floranty.conf under
+// $XDG_CONFIG_HOME, or under ~/.config). Nothing of the game's own files lives here: only
+// what the player chose beyond them. Without a folder of the user's own (neither variable
+// names one) the settings read as none and nothing is written anywhere.
 std::unique_ptr<QSettings> OpenPlayerSettings();
+// The settings file as the player would look for it, for a message.
+QString PlayerSettingsPlace();
+// Stores one setting at once; false when it could not be written.
+bool SavePlayerSetting(const QString& key, const QVariant& value);
 
 // Whether the verdict on the table shows in the toolbar (it does unless hidden with V).
 bool LoadVerdictShown();
-void SaveVerdictShown(bool shown);
+bool SaveVerdictShown(bool shown);
 
 // Whether "Rozdaj" deals only tables the solver can win (off unless switched on with W).
 bool LoadWinnableOnly();
-void SaveWinnableOnly(bool on);
+bool SaveWinnableOnly(bool on);

@@ -22,6 +22,6 @@ std::optional<toolkit::TColor> LoadTableColour() {
     return toolkit::FromQColor(QColor(value));
 }
 
-void SaveTableColour(toolkit::TColor colour) {
-    OpenPlayerSettings()->setValue(ColourKey, toolkit::ToQColor(colour).name());
+bool SaveTableColour(toolkit::TColor colour) {
+    return SavePlayerSetting(ColourKey, toolkit::ToQColor(colour).name());
 }

@@ -2,14 +2,18 @@
 
 #include "AppTitle.h"
 #include "Assistant.h"
+#include "CommandMenu.h"
 #include "DealChoice.h"
 #include "DealNumberDialog.h"
 #include "HelpText.h"
 #include "KeyboardPlay.h"
+#include "KeysWindow.h"
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
 #include "TableColourSetting.h"
 #include "WinnableDealAhead.h"
+#include "ToolbarText.h"
+#include "WindowHints.h"
 #include "celebration/Celebration.h"
 #include "dealfile/DealFile.h"
 #include "dealing/Deal.h"
@@ -20,6 +24,7 @@
 #include "play/Undo.h"
 #include "table/StatusText.h"
 #include "table/TableBuilder.h"
+#include "toolkit/ScrollView.h"
 #include "toolkit/StoredInput.h"
 
 #include <QApplication>
@@ -33,6 +38,7 @@ namespace {
 constexpr int ToolBarHeight = 29;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 21;
+constexpr int NoteMs = 3000;
 
 toolkit::TButton* MakeButton(const QString& caption, QWidget* parent, bool visible = true) {
     auto* button = new toolkit::TButton(caption, parent);
@@ -53,7 +59,7 @@ QFont Font(const QStringList& families, int pixelSize, bool bold) {
 
 TForm1::TForm1(toolkit::Services& services)
     : TForm(services), Timer(services, 6), Trozd(services, 1), services_(services),
-      game_(services, *this) {
+      game_(services, *this), noteTimer_(services, NoteMs) {
     game_.dealDraws = &dealDraws_;
     winnableOnly_ = LoadWinnableOnly();
     dealAhead_ = std::make_unique<WinnableDealAhead>(services);
@@ -62,9 +68,9 @@ TForm1::TForm1(toolkit::Services& services)
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
-    SetColor(LoadTableColour().value_or(toolkit::clMoneyGreen));
     SetDesignBounds({159, 94}, {995, 712});
     CreateToolBar();
+    PaintTable(LoadTableColour().value_or(toolkit::clMoneyGreen));
     CreateTimers();
     ConnectCommands();
     OnCapturedScroll = [this](toolkit::TControl* held, QPoint shift) {
@@ -76,6 +82,14 @@ TForm1::TForm1(toolkit::Services& services)
     assistant_->SetVerdictShown(LoadVerdictShown());
     InstallShortcuts(*this);
     keyboard_ = std::make_unique<KeyboardPlay>(game_, this, Client());
+    keyboard_->KeepInView = [this](const QRect& area) { View().EnsureVisible(area); };
+    noteTimer_.OnTimer = [this] { EndNote(); };
+    Client()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Client(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // Not while the left button holds a card: the menu would leave it hanging.
+        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
+            ::ShowCommandMenu(*this, Client()->mapToGlobal(at));
+    });
 }
 
 // A press still held when the window goes must not reach a half-destroyed window.
@@ -117,6 +131,11 @@ void TForm1::CreateToolBar() {
     VerdictLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VerdictLabel->setContentsMargins(0, 0, 8, 0);
     layout->addWidget(VerdictLabel);
+    NoteLabel = new QLabel(ToolBar1);
+    NoteLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NoteLabel->setContentsMargins(0, 0, 8, 0);
+    NoteLabel->hide();
+    layout->addWidget(NoteLabel);
     Button2 = new toolkit::TButton(QStringLiteral("Button2"), this);
     Button2->setGeometry(648, 0, 75, 25);
     Button2->hide();
@@ -167,6 +186,9 @@ void TForm1::DealNumber(std::uint32_t dealNumber) {
     EndDrag();
     assistant_->StopDemo();
     DealNumberLabel->setText(QStringLiteral("nr %1").arg(dealNumber));
+    // The shuffle holds the window: lay the strip out for the new number first, or the
+    // label would keep its old width and show a cut piece of the text meanwhile.
+    ToolBar1->layout()->activate();
     dealing::StartNewGame(game_, dealNumber);
     // Clicks and keys made while the shuffle held the window would each shuffle again.
     toolkit::DropStoredInput();
@@ -191,9 +213,37 @@ void TForm1::RedoClick() {
 
 void TForm1::SetWinnableOnly(bool on) {
     winnableOnly_ = on;
-    SaveWinnableOnly(on);
+    SettingSaved(SaveWinnableOnly(on));
     if (on)
         dealAhead_->Start();
+}
+
+void TForm1::ToggleWinnableOnly() {
+    SetWinnableOnly(!winnableOnly_);
+    ShowWinnableOnly();
+}
+
+void TForm1::ToggleVerdict() {
+    const bool shown = !assistant_->VerdictShown();
+    EndNote();
+    assistant_->SetVerdictShown(shown);
+    if (!shown)
+        ShowNote(QStringLiteral("Ocena ukryta (V pokazuje)"));
+    SettingSaved(SaveVerdictShown(shown));
+}
+
+void TForm1::ShowNote(const QString& text) {
+    NoteLabel->setText(text);
+    VerdictLabel->hide();
+    NoteLabel->show();
+    noteTimer_.SetEnabled(false);
+    noteTimer_.SetEnabled(true);
+}
+
+void TForm1::EndNote() {
+    noteTimer_.SetEnabled(false);
+    NoteLabel->hide();
+    VerdictLabel->setVisible(assistant_->VerdictShown());
 }
 
 void TForm1::Button3Click() {
@@ -208,7 +258,22 @@ void TForm1::Button1Click() {
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    SetDialogButtonsOnly(box);
     box.exec();
+}
+
+void TForm1::KeysClick() {
+    EndDrag();
+    KeysWindow window(this);
+    window.exec();
+}
+
+void TForm1::ShowCommandMenu() {
+    const QWidget* view = View().viewport();
+    QPoint at = view->mapToGlobal(view->rect().center());
+    if (keyboard_->FrameShown())
+        at = Client()->mapToGlobal(game_.Piles[keyboard_->FramedPile()]->geometry().center());
+    ::ShowCommandMenu(*this, at);
 }
 
 void TForm1::KolorTlaClick() {
@@ -219,11 +284,33 @@ void TForm1::KolorTlaClick() {
         ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
     }
     ColorDialog1->setCurrentColor(chosenColour_);
+    // The table's own colour is one click away among the custom colours.
+    QColorDialog::setCustomColor(0, toolkit::ToQColor(Color()));
     if (ColorDialog1->exec() != QDialog::Accepted)
         return;
     chosenColour_ = ColorDialog1->selectedColor();
-    SetColor(toolkit::FromQColor(chosenColour_));
-    SaveTableColour(Color());
+    PaintTable(toolkit::FromQColor(chosenColour_));
+    SettingSaved(SaveTableColour(Color()));
+}
+
+// The toolbar strip shows the table's colour: its texts take black or white, whichever
+// reads better on it.
+void TForm1::PaintTable(toolkit::TColor colour) {
+    SetColor(colour);
+    QPalette palette = ToolBar1->palette();
+    palette.setColor(QPalette::WindowText, ReadableTextOn(toolkit::ToQColor(Color())));
+    ToolBar1->setPalette(palette);
+}
+
+void TForm1::SettingSaved(bool saved) {
+    if (saved || settingsWarned_)
+        return;
+    settingsWarned_ = true;
+    QMessageBox::warning(this, ApplicationTitle,
+                         QStringLiteral("Nie można zapisać ustawień gry (%1). Gra toczy się "
+                                        "dalej, ale zmienione ustawienia nie zostaną "
+                                        "zapamiętane.")
+                             .arg(PlayerSettingsPlace()));
 }
 
 void TForm1::OdtworzClick() {
@@ -285,6 +372,8 @@ void TForm1::PhaseChanged(model::Phase phase) {
     Button3->setEnabled(phase != model::Phase::Won);
     if (assistant_)
         assistant_->TableChanged();
+    if (phase == model::Phase::Won && keyboard_)
+        keyboard_->HideFrame(); // nothing to point at while the cards fly home
 }
 
 toolkit::TColor TForm1::TableColour() const {
@@ -292,7 +381,7 @@ toolkit::TColor TForm1::TableColour() const {
 }
 
 void TForm1::SetTableColour(toolkit::TColor colour) {
-    SetColor(colour);
+    PaintTable(colour);
 }
 
 void TForm1::TableChanged() {
@@ -301,6 +390,6 @@ void TForm1::TableChanged() {
 }
 
 void TForm1::ShowWinnableOnly() {
-    VerdictLabel->setText(winnableOnly_ ? QStringLiteral("Tylko rozdania do wygrania")
-                                        : QStringLiteral("Wszystkie rozdania"));
+    ShowNote(winnableOnly_ ? QStringLiteral("Tylko rozdania do wygrania")
+                           : QStringLiteral("Wszystkie rozdania"));
 }

@@ -41,6 +41,7 @@ public:
     toolkit::TLabel* Label1;
     QLabel* DealNumberLabel; // "nr 123": the numbered deal in play, beside the verdict
     QLabel* VerdictLabel;    // the solver's verdict, at the right end of the toolbar strip
+    QLabel* NoteLabel;       // a short note in the verdict's place, for a few seconds
     toolkit::TButton* Button2;
     toolkit::TTimer Timer;
     toolkit::TTimer Trozd;
@@ -73,8 +74,21 @@ public:
     void RedoClick();
     bool WinnableOnly() const { return winnableOnly_; }
     void SetWinnableOnly(bool on);
-    // Says in the verdict area which deals "Rozdaj" now draws.
+    // W: switches, and says in the verdict area which deals "Rozdaj" now draws.
+    void ToggleWinnableOnly();
+    // Says in the verdict area, for a few seconds, which deals "Rozdaj" now draws.
     void ShowWinnableOnly();
+    // V: shows or hides the verdict; hiding it is said in a note.
+    void ToggleVerdict();
+    // K: the window listing every key.
+    void KeysClick();
+    // Shift+F10 or the Menu key: the table's context menu, at the keyboard frame or in the
+    // middle of the table in view.
+    void ShowCommandMenu();
+    // Shows `text` in the verdict's place for a few seconds, also while the verdict is
+    // hidden; then the verdict (if shown) comes back.
+    void ShowNote(const QString& text);
+    toolkit::TTimer& NoteTimer() { return noteTimer_; }
 
 private:
     void CreateToolBar();
@@ -82,6 +96,10 @@ private:
     void ConnectCommands();
     // A command from the toolbar first drops a card the player still holds.
     void EndDrag();
+    void PaintTable(toolkit::TColor colour);
+    void EndNote();
+    // Tells the player, once, that a setting could not be stored.
+    void SettingSaved(bool saved);
 
     void ShowStatus(const QString& text) override;
     void PhaseChanged(model::Phase phase) override;
@@ -97,4 +115,6 @@ private:
     std::unique_ptr<WinnableDealAhead> dealAhead_;
     std::unique_ptr<KeyboardPlay> keyboard_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
+    toolkit::TTimer noteTimer_;
+    bool settingsWarned_ = false;
 };

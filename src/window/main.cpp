@@ -29,16 +29,17 @@ bool DisplayAvailable() {
 int main(int argc, char* argv[]) {
     const CommandLine options = ReadCommandLine(argc, argv);
     if (options.help) {
-        std::fputs(HelpText, stdout);
+        std::fputs(CommandLineHelp().c_str(), stdout);
         return 0;
     }
     if (!options.error.empty()) {
-        std::fprintf(stderr, "floranty: %s\n", options.error.c_str());
+        std::fprintf(stderr, "floranty: %s\n(floranty --help pokazuje wszystkie opcje)\n",
+                     options.error.c_str());
         return 2;
     }
     if (!DisplayAvailable()) {
-        std::fputs("floranty: no graphical display found (DISPLAY is not set); start the game "
-                   "from a desktop session.\n",
+        std::fputs("floranty: nie znaleziono ekranu graficznego (zmienna DISPLAY nie jest "
+                   "ustawiona); uruchom grę z sesji pulpitu.\n",
                    stderr);
         return 1;
     }

@@ -35,4 +35,14 @@ done 3<"$answers" 4<<<"$output"
 [ $? -eq 2 ] || fail "an unknown argument does not exit with status 2"
 "$tool" <&- >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a closed standard input does not exit with status 1"
+# Answers that cannot be written are a failure, said on standard error.
+if [ -w /dev/full ]; then
+    "$tool" <"$tables" >/dev/full 2>/dev/null
+    [ $? -eq 1 ] || fail "a full output device does not exit with status 1"
+    message=$("$tool" <"$tables" 2>&1 >/dev/full)
+    grep -q 'cannot write standard output' <<<"$message" || fail "on a write failure: '$message'"
+fi
+# Control bytes and half UTF-8 characters of a refused line come back escaped.
+answer=$(printf 'T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J \033 \304\n' | "$tool")
+[ "$answer" = "error: pile 14: '\x1b' is not a rank (A23456789TJQK)" ] || fail "escaping: $answer"
 echo "OK: $line tables"

@@ -22,6 +22,8 @@ private slots:
     void readsAndWritesTheSameLine();
     void refusesMalformedLines_data();
     void refusesMalformedLines();
+    void escapesWhatItCannotShow_data();
+    void escapesWhatItCannotShow();
     void writesSolutions();
     void movesFollowTheRules();
 };
@@ -73,6 +75,47 @@ void PositionText::refusesMalformedLines_data() {
                                      << "rank 7 has 5 cards, not 4";
     QTest::newRow("a card missing") << "T2K" + dealt.mid(4) + " - -"
                                     << "rank 9 has 3 cards, not 4";
+    // Near misses a person typing a table makes: each named as what it is.
+    QTest::newRow("aces named by letter") << "T2K9 5J7" + dealt.mid(9) + " - -"
+                                          << "rank A has 3 cards, not 4";
+    QTest::newRow("tabs between piles") << QString(dealt).replace(' ', '\t') + "\t-\t-"
+                                        << "a tab after pile 1: separate the piles with "
+                                           "single spaces";
+    QTest::newRow("a tab after pile 3") << QString(dealt).replace(14, 1, '\t') + " - -"
+                                        << "a tab after pile 3: separate the piles with "
+                                           "single spaces";
+    QTest::newRow("a leading tab") << "\t" + dealt + " - -"
+                                   << "a tab before pile 1: separate the piles with single "
+                                      "spaces";
+    QTest::newRow("trailing space") << dealt + " - - "
+                                    << "a space at the end of the line";
+    QTest::newRow("ten as 10") << dealt + " 10 -"
+                               << "pile 14: '10' is not a rank; write a ten as T";
+    QTest::newRow("five bad letters") << dealt + " 7777x -"
+                                      << "pile 14: 'x' is not a rank (A23456789TJQK)";
+}
+
+void PositionText::escapesWhatItCannotShow_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("NUL") << QByteArray("7\0", 2) << QByteArray("\\x00");
+    QTest::newRow("escape") << QByteArray("\x1b[31m") << QByteArray("\\x1b");
+    QTest::newRow("delete") << QByteArray("\x7f") << QByteArray("\\x7f");
+    QTest::newRow("half of a UTF-8 character") << QByteArray("\xc4") << QByteArray("\\xc4");
+    QTest::newRow("a stray continuation byte") << QByteArray("\x85") << QByteArray("\\x85");
+    QTest::newRow("a whole UTF-8 character") << QByteArray("\xc4\x85") << QByteArray("\xc4\x85");
+}
+
+void PositionText::escapesWhatItCannotShow() {
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, shown);
+    const QByteArray line =
+        "T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J " + field + " -";
+    const std::string error = solver::ParsePosition(line.toStdString()).error;
+    QCOMPARE(QByteArray::fromStdString(error),
+             "pile 14: '" + shown + "' is not a rank (A23456789TJQK)");
+    for (char c : error)
+        QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, error.c_str());
 }
 
 void PositionText::refusesMalformedLines() {

@@ -1,7 +1,6 @@
 // floranty-solve: reads tables, one a line, and prints a shortest win of each or "lost".
 
-#include <solver/PositionText.h>
-#include <solver/Solver.h>
+#include <solver/AnswerLine.h>
 
 #include <atomic>
 #include <cstdio>
@@ -30,8 +29,8 @@ than four cards, "*" on anything but four cards of one rank, or a rank that does
 have exactly four cards on the table. Any other table is solved by the game's rules,
 even one that no game could reach (say mixed ranks on pile 14): the answer is exact.
 
-Exit status: 0, also when lines were refused; 1 when standard input cannot be read;
-2 for an unknown argument.
+Exit status: 0, also when lines were refused; 1 when standard input cannot be read or
+standard output cannot be written (a full disk, say); 2 for an unknown argument.
 )";
 
 } // namespace
@@ -48,12 +47,14 @@ int main(int argc, char** argv) {
     const std::atomic<bool> never{false};
     std::string line;
     while (std::getline(std::cin, line)) {
-        const solver::ParsedPosition parsed = solver::ParsePosition(line);
-        if (!parsed.error.empty())
-            std::cout << "error: " << parsed.error << std::endl;
-        else
-            std::cout << solver::FormatSolution(solver::ShortestWin(parsed.position, never))
-                      << std::endl;
+        std::cout << solver::AnswerLine(line, never) << std::endl;
+        if (!std::cout)
+            break;
+    }
+    // A full device or a closed pipe: the answers were not delivered, which is no success.
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::cerr << "floranty-solve: cannot write standard output\n";
+        return 1;
     }
     // std::cin reads through C's stdin (synchronised), which keeps the read error.
     if (std::cin.bad() || std::ferror(stdin)) {

@@ -1,0 +1,106 @@
+#include "Commands.h"
+
+#include "Assistant.h"
+#include "KeyboardPlay.h"
+#include "PlayerSettings.h"
+#include "Unit1.h"
+
+#include <QStringList>
+
+namespace {
+
+QKeySequence Keys(QKeyCombination combination) {
+    return QKeySequence(combination);
+}
+
+std::vector<Command> MakeCommands() {
+    return {
+        {{Keys(Qt::Key_F2), Keys(Qt::CTRL | Qt::Key_N)},
+         {},
+         QStringLiteral("Rozdaj: nowe rozdanie, z nowym numerem"),
+         [](TForm1& form) { form.Rozdaj->click(); }},
+        {{Keys(Qt::CTRL | Qt::Key_Z)},
+         {},
+         QStringLiteral("Cofnij: weź ostatni ruch z powrotem"),
+         [](TForm1& form) { form.Button3->click(); }},
+        {{Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Keys(Qt::CTRL | Qt::Key_Y)},
+         {},
+         QStringLiteral("Powtórz cofnięty ruch"),
+         [](TForm1& form) { form.RedoClick(); }},
+        {{Keys(Qt::CTRL | Qt::Key_R)},
+         {},
+         QStringLiteral("Rozdaj to samo rozdanie jeszcze raz"),
+         [](TForm1& form) { form.RestartClick(); }},
+        {{Keys(Qt::CTRL | Qt::Key_D)},
+         {},
+         QStringLiteral("Rozdanie o podanym numerze…"),
+         [](TForm1& form) { form.DealNumberClick(); }},
+        {{Keys(Qt::Key_W)},
+         {},
+         QStringLiteral("Tylko rozdania do wygrania: włącz lub wyłącz (zapamiętane)"),
+         [](TForm1& form) { form.ToggleWinnableOnly(); }},
+        {{Keys(Qt::Key_V)},
+         {},
+         QStringLiteral("Pokaż lub ukryj ocenę stołu (zapamiętane)"),
+         [](TForm1& form) { form.ToggleVerdict(); }},
+        {{Keys(Qt::Key_H)},
+         {},
+         QStringLiteral("Podpowiedź: mignij kartą do przeniesienia i stosem, na który idzie"),
+         [](TForm1& form) { form.assistant().Hint(); }},
+        {{Keys(Qt::Key_Backspace)},
+         {},
+         QStringLiteral("Wróć do ostatniego stołu, który można jeszcze wygrać"),
+         [](TForm1& form) { form.assistant().WayBack(); }},
+        {{Keys(Qt::Key_D)},
+         {},
+         QStringLiteral("Pokaz: rozegraj najkrótszą wygraną (klik lub klawisz przerywa)"),
+         [](TForm1& form) { form.assistant().Demo(); }},
+        {{}, {}, QStringLiteral("Kolor tła…"), [](TForm1& form) { form.KolorTla->click(); }},
+        {{Keys(Qt::Key_F1)},
+         {},
+         QStringLiteral("Pomoc: zasady gry"),
+         [](TForm1& form) { form.Button1->click(); }},
+        {{Keys(Qt::Key_K)},
+         {},
+         QStringLiteral("Klawisze: lista wszystkich klawiszy"),
+         [](TForm1& form) { form.KeysClick(); }},
+        {{Keys(Qt::SHIFT | Qt::Key_F10), Keys(Qt::Key_Menu)},
+         {},
+         QStringLiteral("Menu poleceń (także prawy przycisk myszy na stole)"),
+         [](TForm1& form) { form.ShowCommandMenu(); },
+         false},
+        {{},
+         QStringLiteral("Strzałki"),
+         QStringLiteral("Ramka wokół stosu, potem przesuwa ją po stosach"),
+         nullptr,
+         false},
+        {{}, QStringLiteral("1–9, 0"), QStringLiteral("Ramka wokół stosu 1–10"), nullptr, false},
+        {{},
+         QStringLiteral("Spacja, Enter"),
+         QStringLiteral("Weź wierzchnią kartę z ramki; drugi raz: połóż ją na stosie w ramce"),
+         nullptr,
+         false},
+        {{},
+         QStringLiteral("Esc"),
+         QStringLiteral("Odłóż trzymaną kartę na jej stos"),
+         nullptr,
+         false},
+    };
+}
+
+} // namespace
+
+QString Command::KeysText() const {
+    if (!keyNames.isEmpty())
+        return keyNames;
+    QStringList names;
+    for (const QKeySequence& sequence : keys)
+        names << (sequence == QKeySequence(Qt::Key_Menu) ? QStringLiteral("Menu")
+                                                         : sequence.toString());
+    return names.join(QStringLiteral(", "));
+}
+
+const std::vector<Command>& GameCommands() {
+    static const std::vector<Command> commands = MakeCommands();
+    return commands;
+}
