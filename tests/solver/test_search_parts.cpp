@@ -86,7 +86,7 @@ void SearchParts::lowerBoundIsExactOnSmallTables_data() {
     QTest::newRow("won") << QStringList{"AAAA*", "2222*", "-"} << 0 << 0;
     QTest::newRow("a dealt four goes back on itself") << QStringList{"AAAA", "-"} << 1 << 1;
     QTest::newRow("the fourth onto three") << QStringList{"AAA", "A", "-"} << 1 << 1;
-    QTest::newRow("a completed set takes no part")
+    QTest::newRow("a completed set is out of play")
         << QStringList{"AAAA*", "2", "2", "2", "2"} << 3 << 3;
     QTest::newRow("two ranks crossed") << QStringList{"A2", "2A", "AA", "22"} << 4 << 4;
     QTest::newRow("a card under another rank") << QStringList{"2A", "AAA", "222", "-"} << 2 << 2;
