@@ -147,6 +147,7 @@ private slots:
     void toolbarTextReadsOnAnyTableColour_data();
     void toolbarTextReadsOnAnyTableColour();
     void frameHiddenThroughTheCelebration();
+    void dealNumberWholeDuringTheShuffle();
     void settingsThatCannotBeWrittenAreToldOnce();
     void noHomeNoSettingsWritten();
 };
@@ -382,6 +383,24 @@ void CommandsTest::frameHiddenThroughTheCelebration() {
     QVERIFY(!table.form->keyboard().FrameShown());
     const FocusFrame* frame = table.form->Client()->findChild<FocusFrame*>();
     QVERIFY(frame && !frame->isVisible());
+}
+
+// The shuffle holds the window and paints as it goes: the new "nr ..." already has its
+// room, or a cut piece of it shows at the strip's right end meanwhile.
+void CommandsTest::dealNumberWholeDuringTheShuffle() {
+    TestTable table;
+    table.services.dealNumbers = {4294967295u};
+    int pauses = 0;
+    int cut = 0;
+    table.services.duringPause = [&] {
+        ++pauses;
+        const QLabel& label = *table.form->DealNumberLabel;
+        cut += label.width() < label.sizeHint().width();
+    };
+    table.form->RozdajClick();
+    table.services.duringPause = nullptr;
+    QVERIFY(pauses > 0);
+    QCOMPARE(cut, 0);
 }
 
 // A folder where the settings file should be: the first setting that cannot be stored is

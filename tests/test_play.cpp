@@ -103,6 +103,11 @@ void PlayTest::rightButtonDragsNothing() {
     TKarta& seven = table.card(7);
     const QPoint grip = TestTable::GripOf(seven);
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        // The right button opens the table's context menu: closed at once, it moves nothing.
+        QTimer::singleShot(0, [] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
         table.Press(grip, button);
         table.MoveTo(QPoint(889, 457));
         table.Release(QPoint(889, 457), button);

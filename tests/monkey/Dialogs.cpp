@@ -83,6 +83,12 @@ void Dialogs::ArmCloser() {
 
 // The running game's timers keep ticking under a box, and the table ignores the mouse.
 void Dialogs::Close() {
+    // A right click on the table opens its context menu: the guard closes it like a box.
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        ++counters_.boxesClosed;
+        menu->close();
+        return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return;

@@ -9,11 +9,12 @@ QtMessageHandler previousHandler = nullptr;
 QStringList qtWarnings; // warnings since the last take, other than the known harmless ones
 
 // Random points past the right or bottom edge make QTest warn on every event, and the
-// offscreen platform warns that it cannot pass size hints on. Any other warning is kept:
+// offscreen platform warns that it cannot pass size hints on, raise a window or grab the
+// keyboard (the table's context menu asks for the last two). Any other warning is kept:
 // the soak reports it as a fault.
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QLatin1String("occurs outside target window")) ||
-        message.contains(QLatin1String("propagateSizeHints")))
+        message.startsWith(QLatin1String("This plugin does not support")))
         return;
     if (type == QtWarningMsg || type == QtCriticalMsg)
         qtWarnings << message;
