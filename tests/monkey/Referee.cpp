@@ -7,9 +7,9 @@
 
 Referee::Referee(TForm1& form, unsigned seed, std::function<void()> afterCheck)
     : form_(form), afterCheck_(std::move(afterCheck)),
-      heard_(std::make_shared<model::Table>(form.game().model())) {
+      heard_(std::make_shared<HeardTable>(form.game().controller())) {
     form.game().controller().Subscribe(
-        [heard = heard_, &game = form.game()](const model::Change&) { *heard = game.model(); });
+        [heard = heard_](const model::Change& change) { heard->Hear(change); });
     context_.seed = seed;
     TakeQtWarnings(); // what came before this run is not its doing
 }
@@ -22,8 +22,10 @@ void Referee::BeginStep(long long step, const QString& kind) {
 
 void Referee::Check(const QString& detail) {
     context_.kind = detail.isEmpty() ? stepKind_ : stepKind_ + QLatin1String(" / ") + detail;
-    faults_ << checker_.Check(form_, *heard_, context_);
-    if (!(*heard_ == form_.game().model()))
+    faults_ << checker_.Check(form_, heard_->Table(), context_);
+    if (!heard_->Disagreement().isEmpty())
+        Fail(heard_->Disagreement());
+    else if (!(heard_->Table() == form_.game().model()))
         Fail(QStringLiteral("the table changed without the controller's notification"));
     for (const QString& warning : TakeQtWarnings())
         Fail(QStringLiteral("Qt warned \"%1\"").arg(warning));
