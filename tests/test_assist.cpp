@@ -275,9 +275,7 @@ void AssistTest::aLostDealSaysSoForEachHelpKey() {
     QFETCH(QString, note);
     constexpr std::uint32_t LostDeal = 1562199473;
     QVERIFY(!IsWinnableDeal(LostDeal));
-    TestTable table;
-    dealing::NumberedDealDraws draws;
-    table.game().dealDraws = &draws;
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
     table.form->DealNumber(LostDeal);
     table.FinishDeal();
     QTRY_COMPARE(VerdictText(table), QStringLiteral("Bez wyjścia"));

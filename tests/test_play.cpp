@@ -138,7 +138,7 @@ void PlayTest::doubleClickPutsTheCardBack() {
     QCOMPARE(top.pos(), table.pile(6).FanPoint(3));
     QCOMPARE(table.pile(6).TopCard(), &top);
     QCOMPARE(table.pile(6).Count(), 4);
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
 }
 
 void PlayTest::onlyTopCardsCanBePickedUp() {
@@ -231,8 +231,8 @@ void PlayTest::wholeGameWonByDragging() {
     QVERIFY(!game.InputEnabled());
     QVERIFY(table.form->Timer.Enabled());
     QVERIFY(!table.form->Button3->isEnabled());
-    QCOMPARE(game.celebration.CelebCard, 1);
-    QCOMPARE(game.celebration.CelebFrame, 0);
+    QCOMPARE(game.celebration().CelebCard, 1);
+    QCOMPARE(game.celebration().CelebFrame, 0);
     const QObjectList& order = table.form->Client()->children();
     for (int p = 1; p <= 15; ++p) {
         QCOMPARE(table.pile(p).BrushColor(), 0xAAAAAA);

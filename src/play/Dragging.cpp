@@ -1,9 +1,7 @@
 #include "Dragging.h"
 
 #include "Pickup.h"
-#include "Placing.h"
 #include "Rules.h"
-#include "model/Play.h"
 #include "table/Game.h"
 #include "toolkit/Services.h"
 
@@ -14,24 +12,19 @@ namespace {
 int DropTarget(Game& game, const TKarta& card) {
     const QPoint centre(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2);
     for (int p = 1; p <= PileCount; ++p) {
-        const TStolik& pile = *game.Piles[p];
+        const TStolik& pile = *game.Piles()[p];
         if (CentreOver(pile, centre) && MayPlace(pile, card))
             return p;
     }
-    return game.model.SourcePile;
+    return game.model().SourcePile;
 }
 
 } // namespace
 
 void DropHeldCard(Game& game) {
-    if (!game.model.Dragging())
+    if (!game.model().Dragging())
         return;
-    TKarta& card = *game.DragCard();
-    // A new move leaves nothing to redo.
-    if (PlaceCard(game, card, DropTarget(game, card)).recorded)
-        game.model.Redoable.clear();
-    // The drag is over: a later release must find nothing to drop.
-    game.model.DragCard = 0;
+    game.controller().Drop(DropTarget(game, *game.DragCard()));
 }
 
 void PressCard(Game& game, toolkit::TControl* sender, toolkit::MouseButton button) {
@@ -41,18 +34,17 @@ void PressCard(Game& game, toolkit::TControl* sender, toolkit::MouseButton butto
     DropHeldCard(game); // a press never leaves an earlier card hanging
     if (card->Movable() && card->PileNo() != 0)
         TakeTopCard(game, card->PileNo());
-    else
-        game.model.DragCard = 0;
 }
 
 void DragHeldCard(Game& game, toolkit::TShiftState shift) {
-    if (!game.InputEnabled() || !game.model.Dragging() || !(shift & toolkit::ssLeft))
+    if (!game.InputEnabled() || !game.model().Dragging() || !(shift & toolkit::ssLeft))
         return;
-    game.CurCursor = game.services.CursorPos();
-    const QPoint shiftBy = game.CurCursor - game.LastCursor;
+    DragPointer& pointer = game.pointer();
+    pointer.CurCursor = game.services().CursorPos();
+    const QPoint shiftBy = pointer.CurCursor - pointer.LastCursor;
     TKarta& card = *game.DragCard();
     card.SetPosition(card.pos() + shiftBy);
-    game.LastCursor = game.CurCursor;
+    pointer.LastCursor = pointer.CurCursor;
 }
 
 void ReleaseCard(Game& game, toolkit::MouseButton button) {

@@ -1,15 +1,15 @@
 #include "Game.h"
 
-Game::Game(toolkit::Services& services, GameEvents& events) : services(services), events_(events) {}
+#include "TableView.h"
 
-void Game::PhaseMayHaveChanged() {
-    if (model.phase == shownPhase_)
+Game::Game(toolkit::Services& services, GameEvents& events, model::ShuffleDraws& draws)
+    : services_(services), events_(events), draws_(draws) {}
+
+void Game::SetControls(const CardControls& cards, const PileControls& piles) {
+    cards_ = cards;
+    piles_ = piles;
+    if (shown_)
         return;
-    shownPhase_ = model.phase;
-    events_.PhaseChanged(shownPhase_);
-}
-
-void Game::AnnouncePhase() {
-    shownPhase_ = model.phase;
-    events_.PhaseChanged(shownPhase_);
+    shown_ = true;
+    controller_.Subscribe([this](const model::Change& change) { ShowChange(*this, change); });
 }

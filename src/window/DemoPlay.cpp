@@ -48,17 +48,13 @@ void DemoPlay::Stop() {
 
 // Each move as if dragged: taken off its pile and placed, recorded, shown, glided.
 void DemoPlay::Step() {
-    if (moves_.empty() || !game_.InputEnabled() || game_.model.Dragging()) {
+    if (moves_.empty() || !game_.InputEnabled() || game_.model().Dragging()) {
         Stop();
         return;
     }
     const solver::Move move = moves_.back();
     moves_.pop_back();
-    play::TakeTopCard(game_, move.from);
-    if (TKarta* card = game_.DragCard())
-        if (play::PlaceCard(game_, *card, move.to).recorded)
-            game_.model.Redoable.clear();
-    game_.model.DragCard = 0;
+    game_.controller().Move(move.from, move.to);
     changed_();
     if (moves_.empty())
         Stop();

@@ -31,12 +31,12 @@ void HintFlash::Hint() {
 
 // A card the player holds is the top card of the pile it came from.
 void HintFlash::Flash(const solver::Move& move) {
-    const bool held = game_.DragCard() && game_.model.SourcePile == move.from;
-    const TKarta* card = held ? game_.DragCard() : game_.Piles[move.from]->TopCard();
+    const bool held = game_.DragCard() && game_.model().SourcePile == move.from;
+    const TKarta* card = held ? game_.DragCard() : game_.Piles()[move.from]->TopCard();
     if (!card)
         return;
     cardFrame_->Cover(card->geometry());
-    pileFrame_->Cover(game_.Piles[move.to]->geometry());
+    pileFrame_->Cover(game_.Piles()[move.to]->geometry());
     ticks_ = 0;
     cardFrame_->show();
     pileFrame_->show();

@@ -11,7 +11,7 @@ ShortestWins::ShortestWins(Game& game) : game_(game), service_(QueuedOn(this), W
 void ShortestWins::Find(Use use) {
     if (!game_.InputEnabled())
         return;
-    const solver::Position position = SolverPosition(game_.model);
+    const solver::Position position = SolverPosition(game_.model());
     const std::string key = solver::FormatPosition(position);
     if (const auto found = wins_.find(key); found != wins_.end()) {
         use(found->second);
@@ -23,7 +23,7 @@ void ShortestWins::Find(Use use) {
             return solver::Service::Result();
         return solver::Service::Result([this, key, use, moves = std::move(solution.moves)] {
             wins_[key] = moves;
-            if (game_.InputEnabled() && key == solver::FormatPosition(SolverPosition(game_.model)))
+            if (game_.InputEnabled() && key == solver::FormatPosition(SolverPosition(game_.model())))
                 use(moves);
         });
     });

@@ -87,7 +87,7 @@ void VerdictWatch::Refresh() {
             label_->clear();
         return;
     }
-    const std::vector<solver::Position> positions = PositionsAfterEachMove(game_.model);
+    const std::vector<solver::Position> positions = PositionsAfterEachMove(game_.model());
     std::vector<std::string> keys;
     Verdicts verdicts;
     for (const solver::Position& position : positions) {

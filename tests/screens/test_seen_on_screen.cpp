@@ -82,8 +82,7 @@ struct Window {
         StartWithNoStoredSettings();
         if (colour)
             SaveTableColour(toolkit::FromQColor(*colour));
-        form = std::make_unique<TForm1>(services);
-        form->game().dealDraws = &services;
+        form = std::make_unique<TForm1>(services, &services);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window did not show");
