@@ -57,6 +57,7 @@ private slots:
     void savedBytes();
     void restoreLaysTheDealOnMirroredPiles();
     void restoredGameSavesAndRestoresAlike();
+    void restoredSetsStayOpenAsDealtOnes();
     void restoreWithMoreBytesAfterTheEndMark_data();
     void restoreWithMoreBytesAfterTheEndMark();
     void malformedFilesChangeNothing_data();
@@ -156,6 +157,29 @@ void DealFileTest::restoredGameSavesAndRestoresAlike() {
     TestTable table;
     table.form->OdtworzClick();
     QCOMPARE(Layout(table), first);
+}
+
+// A restored four of a kind is open, as a dealt one is: the table is the one the deal
+// reached, mirrored, and a set completes only when a card lands on it again.
+void DealFileTest::restoredSetsStayOpenAsDealtOnes() {
+    model::Table dealt;
+    {
+        TestTable table;
+        table.DealOrder(SetsDealtWhole());
+        dealt = table.model();
+        table.form->ZapiszClick();
+    }
+    TestTable table;
+    table.form->OdtworzClick();
+    QCOMPARE(table.game().CompletedSets(), 0);
+    for (int p = 1; p <= 13; ++p) {
+        QCOMPARE(table.model().Piles[14 - p], dealt.Piles[p]);
+        QVERIFY(table.pile(14 - p).TopCard()->Movable());
+    }
+    table.DragTop(13, 14);
+    table.DragTop(14, 13);
+    QCOMPARE(table.game().CompletedSets(), 1);
+    QCOMPARE(table.pile(13).BrushColor(), toolkit::clBlue);
 }
 
 void DealFileTest::restoreWithMoreBytesAfterTheEndMark_data() {

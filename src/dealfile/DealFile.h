@@ -11,8 +11,9 @@ extern const char* const DealFileName;
 // whole beside the old one and replaces it only once complete.
 void SaveDeal(Game& game);
 
-// Reads the file back: sets the colour and, when it holds a deal, clears the table and
-// lays the deal out again, the group once dealt on pile p going to pile 14 - p. A missing,
+// Reads the file back: sets the colour and, when it holds a deal, lays the deal out again
+// in place of the game, as a deal lays it (a dealt four of a kind stays open), the group
+// once dealt on pile p going to pile 14 - p; each card glides to its place. A missing,
 // unreadable or malformed file changes nothing.
 void RestoreDeal(Game& game);
 

@@ -36,7 +36,6 @@ void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers) 
     CardControls cards;
     for (int i = 1; i <= CardCount; ++i)
         cards[i] = MakeCard(game, client, i, handlers);
-    game.SetControls(cards, {});
     PileControls piles;
     for (int p = 1; p <= PileCount; ++p)
         piles[p] = MakePile(game, client, p);
