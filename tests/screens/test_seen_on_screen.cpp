@@ -144,7 +144,7 @@ void SeenOnScreenTest::keyboardFrameInView() {
         QVERIFY2(InView(form, *frame), qPrintable(name));
         const QRect onScreen(frame->mapToGlobal(QPoint(0, 0)), frame->size());
         QVERIFY2(FrameDrawn(screen, onScreen), qPrintable(name));
-        if (form.game().model.Dragging())
+        if (form.game().model().Dragging())
             QVERIFY2(InView(form, *form.game().DragCard()),
                      qPrintable(name + QStringLiteral(" (held card)")));
     }
