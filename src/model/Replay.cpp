@@ -20,7 +20,6 @@ bool MoveCard(Table& table, const TMoveRecord& move) {
         return false;
     const Placement placed = NaStol(table, card, move.To);
     table.DragCard = 0;
-    table.SourcePile = 0;
     return placed.recorded && placed.move == move;
 }
 
@@ -70,7 +69,6 @@ bool ApplyStep(Table& table, const PlayedStep& step) {
             return false;
         const Placement placed = NaStol(table, table.DragCard, pile);
         table.DragCard = 0;
-        table.SourcePile = 0;
         return placed.completed;
     }
     case StepKind::RedoCleared:

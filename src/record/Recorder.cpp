@@ -75,7 +75,9 @@ void Recorder::Notify(const model::Change& change, const model::Table& table) {
         break;
     case What::CardPutBack:
         if (change.completed)
-            Step({StepKind::CompletedInPlace, {change.pile, change.pile, change.move.Rank}}, true);
+            Step({StepKind::CompletedInPlace,
+                  {change.pile, change.pile, model::Table::RankOf(change.card)}},
+                 true);
         break;
     default:
         return;

@@ -2,6 +2,7 @@
 
 #include "model/DealNumber.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -11,7 +12,11 @@ namespace {
 
 bool Run(QSqlDatabase& database, const char* statement) {
     QSqlQuery query(database);
-    return query.exec(QString::fromUtf8(statement));
+    const bool ok = query.exec(QString::fromUtf8(statement));
+    if (!ok)
+        qWarning("floranty: the record's layout: %s: %s", statement,
+                 qPrintable(query.lastError().text()));
+    return ok;
 }
 
 bool RunAll(QSqlDatabase& database, std::initializer_list<const char*> statements) {
@@ -58,7 +63,7 @@ bool ToVersion2(QSqlDatabase& database) {
                    "ALTER TABLE games ADD COLUMN day_date TEXT",
                    "ALTER TABLE moves ADD COLUMN kind INTEGER NOT NULL DEFAULT 1",
                    // Version 1 said "won" or "lost": a loss is judged again, exactly.
-                   "UPDATE games SET won = (result = 'won')",
+                   "UPDATE games SET won = (result IS 'won')",
                    "UPDATE games SET result = NULL WHERE result IS NOT 'won'",
                    "CREATE INDEX games_by_end ON games(ended_at, id)",
                    "CREATE INDEX games_open ON games(ended_at) WHERE ended_at IS NULL"}) &&
