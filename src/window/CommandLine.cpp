@@ -6,12 +6,13 @@
 #include <string_view>
 
 const char* const HelpText =
-    "Usage: floranty [--deal N] [--help]\n"
+    "Usage: floranty [--deal N] [--stats] [--help]\n"
     "A patience game: gather the four cards of each rank on one pile.\n"
     "\n"
     "Options:\n"
     "  --deal N        after the opening window, deal number N (1 to 4294967295), as\n"
     "                  \"Rozdaj\" would; the same number is the same table everywhere\n"
+    "  --stats         print the statistics of the games kept, and exit\n"
     "  -h, --help      show this text\n"
     "\n"
     "Keys:\n"
@@ -20,6 +21,8 @@ const char* const HelpText =
     "  Ctrl+Shift+Z, Ctrl+Y  redo a move taken back\n"
     "  Ctrl+R          deal the same number again\n"
     "  Ctrl+D          ask for a deal number and deal it\n"
+    "  S               statistics: the games kept, the last ones to play again\n"
+    "  Ctrl+T          the day's deal: the same winnable deal for everyone that day\n"
     "  W               only winnable deals for \"Rozdaj\" (on/off, remembered)\n"
     "  F1              \"Pomoc\": the rules\n"
     "  V               show or hide the verdict on the table (remembered)\n"
@@ -32,7 +35,8 @@ const char* const HelpText =
     "  Esc             put a held card back on its pile\n"
     "\n"
     "Settings (table colour, verdict shown, winnable deals only) are kept in\n"
-    "~/.config/floranty/floranty.conf.\n";
+    "~/.config/floranty/floranty.conf; every game is kept in\n"
+    "~/.local/share/floranty/floranty.sqlite ($XDG_DATA_HOME/floranty if set).\n";
 
 namespace {
 
@@ -53,6 +57,8 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h")
             line.help = true;
+        else if (argument == "--stats")
+            line.stats = true;
         else if (argument == "--deal" && i + 1 < argc)
             ReadDeal(line, argv[++i]);
         else if (argument == "--deal")

@@ -2,6 +2,7 @@
 
 #include "Assistant.h"
 #include "PlayerSettings.h"
+#include "RecordCommands.h"
 #include "Unit1.h"
 
 #include <QShortcut>
@@ -36,11 +37,21 @@ void InstallShortcuts(TForm1& form) {
         form.ShowWinnableOnly();
     });
     Assistant& assistant = form.assistant();
-    BindAction(form, QKeySequence(Qt::Key_H), [&assistant] { assistant.Hint(); });
-    BindAction(form, QKeySequence(Qt::Key_Backspace), [&assistant] { assistant.WayBack(); });
-    BindAction(form, QKeySequence(Qt::Key_D), [&assistant] { assistant.Demo(); });
+    BindAction(form, QKeySequence(Qt::Key_H), [&assistant, &form] {
+        HelpUsed(form);
+        assistant.Hint();
+    });
+    BindAction(form, QKeySequence(Qt::Key_Backspace), [&assistant, &form] {
+        HelpUsed(form);
+        assistant.WayBack();
+    });
+    BindAction(form, QKeySequence(Qt::Key_D), [&assistant, &form] {
+        HelpUsed(form);
+        assistant.Demo();
+    });
     BindAction(form, QKeySequence(Qt::Key_V), [&assistant] {
         assistant.SetVerdictShown(!assistant.VerdictShown());
         SaveVerdictShown(assistant.VerdictShown());
     });
+    InstallRecordKeys(form);
 }

@@ -4,6 +4,7 @@
 #include "Assistant.h"
 #include "DealChoice.h"
 #include "DealNumberDialog.h"
+#include "GameRecord.h"
 #include "HelpText.h"
 #include "KeyboardPlay.h"
 #include "PlayerSettings.h"
@@ -77,6 +78,7 @@ TForm1::TForm1(toolkit::Services& services)
 // A press still held when the window goes must not reach a half-destroyed window.
 TForm1::~TForm1() {
     SetCapture(nullptr);
+    record_.reset();
     keyboard_.reset();
     assistant_.reset();
 }
@@ -105,6 +107,9 @@ void TForm1::CreateToolBar() {
                              static_cast<QWidget*>(Label1)})
         layout->addWidget(control);
     layout->addStretch(1);
+    RecordLabel = new QLabel(ToolBar1);
+    RecordLabel->setContentsMargins(0, 0, 8, 0);
+    layout->addWidget(RecordLabel);
     DealNumberLabel = new QLabel(ToolBar1);
     DealNumberLabel->setFont(Font({QStringLiteral("DejaVu Sans")}, 10, false));
     DealNumberLabel->setContentsMargins(0, 0, 8, 0);
@@ -160,6 +165,8 @@ void TForm1::DealNumber(std::uint32_t dealNumber) {
     EndDrag();
     assistant_->StopDemo();
     DealNumberLabel->setText(QStringLiteral("nr %1").arg(dealNumber));
+    if (record_)
+        record_->watch().ShuffleBegun(game_.model);
     dealing::StartNewGame(game_, dealNumber);
     // Clicks and keys made while the shuffle held the window would each shuffle again.
     toolkit::DropStoredInput();
@@ -219,7 +226,13 @@ void TForm1::KolorTlaClick() {
 
 void TForm1::OdtworzClick() {
     EndDrag();
+    if (record_)
+        record_->watch().Hold(true);
     RestoreDeal();
+    if (record_) {
+        record_->watch().Hold(false);
+        record_->watch().TableRestored(game_.model);
+    }
     if (game_.model.DealNumber == 0)
         DealNumberLabel->clear(); // a restored deal has no number
 }
@@ -285,8 +298,16 @@ void TForm1::SetTableColour(toolkit::TColor colour) {
 }
 
 void TForm1::TableChanged() {
+    if (record_)
+        record_->watch().Landed(game_.model);
     if (assistant_)
         assistant_->TableChanged();
+}
+
+void TForm1::OpenRecord(bool bringBack) {
+    record_ = std::make_unique<GameRecord>(game_, RecordLabel);
+    if (record_->BringBack(bringBack) && bringBack && game_.model.DealNumber != 0)
+        DealNumberLabel->setText(QStringLiteral("nr %1").arg(game_.model.DealNumber));
 }
 
 void TForm1::ShowWinnableOnly() {

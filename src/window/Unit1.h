@@ -11,6 +11,7 @@
 #include <memory>
 
 class Assistant;
+class GameRecord;
 class KeyboardPlay;
 class QColorDialog;
 
@@ -28,6 +29,11 @@ public:
     Game& game() { return game_; }
     Assistant& assistant() { return *assistant_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
+    // The player's record, once OpenRecord has opened it (null before, and in tests).
+    GameRecord* record() { return record_.get(); }
+    // After the opening window: opens the record and, with `bringBack`, lays out the game
+    // left open when the game last closed.
+    void OpenRecord(bool bringBack);
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -38,6 +44,7 @@ public:
     toolkit::TButton* KolorTla;
     toolkit::TButton* Button1;
     toolkit::TLabel* Label1;
+    QLabel* RecordLabel;     // after a win "58 ruchów, najkrócej 49"; what the record says
     QLabel* DealNumberLabel; // "nr 123": the numbered deal in play, beside the verdict
     QLabel* VerdictLabel;    // the solver's verdict, at the right end of the toolbar strip
     toolkit::TButton* Button2;
@@ -94,5 +101,6 @@ private:
     std::unique_ptr<Assistant> assistant_;
     bool winnableOnly_ = false;
     std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<GameRecord> record_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };

@@ -25,7 +25,7 @@ done
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work"
-export XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 if [ -n "$wm" ]; then
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!

@@ -33,7 +33,7 @@ for _ in $(seq 100); do [[ $(cat "$work/display") == *$'\n'* ]] && break; sleep 
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 cd "$work"
 "$game" --deal "$deal" 2>"$work/stderr" &

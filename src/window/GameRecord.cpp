@@ -1,0 +1,66 @@
+#include "GameRecord.h"
+
+#include "WholeTable.h"
+#include "record/RecordPlace.h"
+#include "table/Game.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <cstdio>
+
+namespace {
+
+// A game of this program still running under `pid` (not another program that got the
+// number since).
+bool GameRunning(qint64 pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return false;
+    const QString name = QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return name == QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+}
+
+} // namespace
+
+GameRecord::GameRecord(Game& game, QLabel* label)
+    : game_(game), label_(label), file_(record::RecordFolder()),
+      recorder_(
+          file_, runner_, QCoreApplication::applicationPid(),
+          [] { return QDateTime::currentDateTimeUtc(); }, GameRunning),
+      watch_([this](const model::Change& change, const model::Table& table) {
+          Changed(change, table);
+      }) {
+    recorder_.onNotice = [this](const QString& text) {
+        std::fprintf(stderr, "floranty: %s\n", qPrintable(text));
+        Say(text);
+    };
+    recorder_.onWinText = [this](const QString& text) { Say(text); };
+    recorder_.SayNotice();
+    recorder_.JudgeWaitingGames();
+}
+
+GameRecord::~GameRecord() = default;
+
+void GameRecord::Say(const QString& text) {
+    label_->setToolTip(text);
+    label_->setText(label_->fontMetrics().elidedText(text, Qt::ElideMiddle, 420));
+}
+
+void GameRecord::Changed(const model::Change& change, const model::Table& table) {
+    if (change.what == model::What::ShuffleBegun || change.what == model::What::TableRestored)
+        label_->clear();
+    recorder_.Notify(change, table);
+}
+
+bool GameRecord::BringBack(bool layOut) {
+    const std::optional<model::Table> table = recorder_.ClaimGameLeftOpen();
+    if (!table || !layOut)
+        return table.has_value();
+    watch_.Hold(true);
+    LayOutWholeTable(game_, *table);
+    watch_.Hold(false);
+    watch_.TableRestored(game_.model);
+    return true;
+}
