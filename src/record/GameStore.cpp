@@ -1,5 +1,7 @@
 #include "GameStore.h"
 
+#include "Totals.h"
+
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
@@ -121,7 +123,12 @@ bool GameStore::End(const GameRow& game, const QString& endedAt) {
          {QVariant(endedAt), QVariant(game.won ? 1 : 0), QVariant(game.playMs),
           QVariant(game.helpUsed ? 1 : 0), QVariant(game.id)})
         query.addBindValue(value);
-    return query.exec();
+    if (!database_.transaction())
+        return false;
+    if (query.exec() && StreakAfterEnd(database_, game.won) && database_.commit())
+        return true;
+    database_.rollback();
+    return false;
 }
 
 bool GameStore::Judge(qint64 id, Result result, const SolvedGame& solved) {
@@ -132,7 +139,13 @@ bool GameStore::Judge(qint64 id, Result result, const SolvedGame& solved) {
     query.addBindValue(NumberOrNull(solved.shortest));
     query.addBindValue(NumberOrNull(solved.lostAfter));
     query.addBindValue(id);
-    return query.exec();
+    if (!database_.transaction())
+        return false;
+    if (query.exec() && (result != Result::Unwinnable || StreakAfterUnwinnable(database_, id)) &&
+        database_.commit())
+        return true;
+    database_.rollback();
+    return false;
 }
 
 std::optional<GameRow> GameStore::ClaimOpen(qint64 ownerPid,
@@ -174,7 +187,8 @@ std::optional<GameRow> GameStore::ClaimOpen(qint64 ownerPid,
                            "owner_pid = NULL "
                            "WHERE id = ?"));
         end.addBindValue(orphans[k]);
-        end.exec();
+        if (end.exec())
+            StreakAfterEnd(database_, false);
     }
     if (!claimed)
         return std::nullopt;
@@ -220,7 +234,7 @@ bool GameStore::ClearEnded() {
     if (query.exec(QStringLiteral("DELETE FROM moves WHERE game_id IN "
                                   "(SELECT id FROM games WHERE ended_at IS NOT NULL)")) &&
         query.exec(QStringLiteral("DELETE FROM games WHERE ended_at IS NOT NULL")) &&
-        database_.commit())
+        ResetTotals(database_) && database_.commit())
         return true;
     database_.rollback();
     return false;

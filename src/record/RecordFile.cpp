@@ -29,6 +29,9 @@ bool Pragmas(QSqlDatabase& database) {
            query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next() &&
            query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0 &&
            query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) &&
+           // The log is copied into the file, which waits for the disk, off the window's
+           // thread (CheckpointFile); the last connection closed copies what is left.
+           query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")) &&
            query.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
@@ -143,6 +146,23 @@ bool RecordFile::OpenAt(const QString& path) {
         version = 0;
     }
     return Pragmas(database_) && Migrate(database_, version);
+}
+
+bool CheckpointFile(const QString& path) {
+    const QString connection =
+        QStringLiteral("floranty-checkpoint-%1").arg(reinterpret_cast<quintptr>(&path));
+    bool done = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
+        if (database.open()) {
+            QSqlQuery query(database);
+            done = query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return done;
 }
 
 } // namespace record

@@ -38,4 +38,8 @@ private:
     bool kept_ = false;
 };
 
+// Copies the write-ahead log of the record at `path` into the file, on the calling thread
+// and a connection of its own: run off the window's thread, as it waits for the disk.
+bool CheckpointFile(const QString& path);
+
 } // namespace record

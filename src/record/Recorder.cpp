@@ -124,8 +124,18 @@ void Recorder::Step(const model::PlayedStep& step, bool counts) {
     game_.playMs = PlayMs();
     game_.steps.push_back(step);
     ++seq_;
-    if (file_.Kept() && game_.id > 0)
-        Wrote(store_.AddStep(game_, seq_, step));
+    if (file_.Kept() && game_.id > 0 && Wrote(store_.AddStep(game_, seq_, step)))
+        Written();
+}
+
+void Recorder::Written() {
+    if (++writesSinceCheckpoint_ < CheckpointEvery)
+        return;
+    writesSinceCheckpoint_ = 0;
+    runner_.Run([path = file_.Path()](const std::atomic<bool>&) -> WorkRunner::Finish {
+        CheckpointFile(path);
+        return {};
+    });
 }
 
 void Recorder::HelpUsed() {

@@ -53,6 +53,10 @@ private:
     void SayWinText();
     void WantShortest(const model::DeckCards& deck);
     bool Wrote(bool ok);
+    // Every so many writes the log goes into the file, off this thread.
+    void Written();
+    static constexpr int CheckpointEvery = 200;
+    int writesSinceCheckpoint_ = 0;
     qint64 PlayMs() const;
     QString Now() const;
 

@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "Totals.h"
+
 #include "model/DealNumber.h"
 
 #include <QSqlError>
@@ -9,6 +11,25 @@
 namespace record {
 
 namespace {
+
+// What one ended game adds to the totals (`new` is the game).
+#define TOTALS_ADD                                                                                 \
+    "UPDATE totals SET played = played + 1, won = won + new.won, "                                 \
+    "won_without_help = won_without_help + (new.won AND NOT new.help_used), "                      \
+    "waiting = waiting + (new.result IS NULL), r_won = r_won + (new.result IS 'won'), "            \
+    "r_won_help = r_won_help + (new.result IS 'won_help'), "                                       \
+    "r_gave_up_winnable = r_gave_up_winnable + (new.result IS 'gave_up_winnable'), "               \
+    "r_gave_up_lost = r_gave_up_lost + (new.result IS 'gave_up_lost'), "                           \
+    "r_unwinnable = r_unwinnable + (new.result IS 'unwinnable'), "                                 \
+    "won_moves = won_moves + CASE WHEN new.won THEN new.moves ELSE 0 END, "                        \
+    "won_with_shortest = won_with_shortest + (new.won AND new.shortest IS NOT NULL), "             \
+    "over_shortest = over_shortest + CASE WHEN new.won AND new.shortest IS NOT NULL "              \
+    "THEN new.moves - new.shortest ELSE 0 END, "                                                   \
+    "best_moves = CASE WHEN new.won THEN min(coalesce(best_moves, new.moves), new.moves) "         \
+    "ELSE best_moves END, "                                                                        \
+    "best_time_ms = CASE WHEN new.won THEN min(coalesce(best_time_ms, new.play_ms), "              \
+    "new.play_ms) ELSE best_time_ms END, "                                                         \
+    "total_time_ms = total_time_ms + new.play_ms;"
 
 bool Run(QSqlDatabase& database, const char* statement) {
     QSqlQuery query(database);
@@ -48,6 +69,46 @@ bool FillDecks(QSqlDatabase& database) {
     return true;
 }
 
+// The figures over every ended game, kept up to date by the file itself as games end and
+// are judged, so that the statistics open at once however many games there are. The
+// streaks are kept by GameStore, which knows the order games end in.
+bool CreateTotals(QSqlDatabase& database) {
+    return RunAll(
+        database,
+        {"CREATE TABLE totals (id INTEGER PRIMARY KEY CHECK (id = 1), "
+         "played INTEGER NOT NULL DEFAULT 0, won INTEGER NOT NULL DEFAULT 0, "
+         "won_without_help INTEGER NOT NULL DEFAULT 0, waiting INTEGER NOT NULL DEFAULT 0, "
+         "r_won INTEGER NOT NULL DEFAULT 0, r_won_help INTEGER NOT NULL DEFAULT 0, "
+         "r_gave_up_winnable INTEGER NOT NULL DEFAULT 0, r_gave_up_lost INTEGER NOT NULL DEFAULT "
+         "0, "
+         "r_unwinnable INTEGER NOT NULL DEFAULT 0, won_moves INTEGER NOT NULL DEFAULT 0, "
+         "won_with_shortest INTEGER NOT NULL DEFAULT 0, over_shortest INTEGER NOT NULL DEFAULT 0, "
+         "best_moves INTEGER, best_time_ms INTEGER, total_time_ms INTEGER NOT NULL DEFAULT 0, "
+         "current_streak INTEGER NOT NULL DEFAULT 0, longest_streak INTEGER NOT NULL DEFAULT 0)",
+         "INSERT INTO totals (id) VALUES (1)",
+         "CREATE TRIGGER game_ended AFTER UPDATE OF ended_at ON games "
+         "WHEN old.ended_at IS NULL AND new.ended_at IS NOT NULL BEGIN " TOTALS_ADD " END",
+         "CREATE TRIGGER game_kept_ended AFTER INSERT ON games "
+         "WHEN new.ended_at IS NOT NULL BEGIN " TOTALS_ADD " END",
+         "CREATE TRIGGER game_judged AFTER UPDATE OF result ON games "
+         "WHEN old.ended_at IS NOT NULL BEGIN UPDATE totals SET "
+         "waiting = waiting - (old.result IS NULL) + (new.result IS NULL), "
+         "r_won = r_won - (old.result IS 'won') + (new.result IS 'won'), "
+         "r_won_help = r_won_help - (old.result IS 'won_help') + (new.result IS 'won_help'), "
+         "r_gave_up_winnable = r_gave_up_winnable - (old.result IS 'gave_up_winnable') "
+         "+ (new.result IS 'gave_up_winnable'), "
+         "r_gave_up_lost = r_gave_up_lost - (old.result IS 'gave_up_lost') "
+         "+ (new.result IS 'gave_up_lost'), "
+         "r_unwinnable = r_unwinnable - (old.result IS 'unwinnable') "
+         "+ (new.result IS 'unwinnable'); END",
+         "CREATE TRIGGER game_shortest AFTER UPDATE OF shortest ON games "
+         "WHEN old.ended_at IS NOT NULL AND new.won BEGIN UPDATE totals SET "
+         "won_with_shortest = won_with_shortest - (old.shortest IS NOT NULL) "
+         "+ (new.shortest IS NOT NULL), "
+         "over_shortest = over_shortest - coalesce(old.moves - old.shortest, 0) "
+         "+ coalesce(new.moves - new.shortest, 0); END"});
+}
+
 // Version 2: the deck itself (deals from the deal file have no number), every step of
 // play (undos and redos too), the facts the result is judged on, and who holds an open game.
 bool ToVersion2(QSqlDatabase& database) {
@@ -66,8 +127,11 @@ bool ToVersion2(QSqlDatabase& database) {
                    "UPDATE games SET won = (result IS 'won')",
                    "UPDATE games SET result = NULL WHERE result IS NOT 'won'",
                    "CREATE INDEX games_by_end ON games(ended_at, id)",
-                   "CREATE INDEX games_open ON games(ended_at) WHERE ended_at IS NULL"}) &&
-           FillDecks(database);
+                   "CREATE INDEX games_open ON games(ended_at) WHERE ended_at IS NULL",
+                   "CREATE INDEX games_won ON games(ended_at) WHERE won",
+                   "CREATE INDEX games_breaking ON games(ended_at) WHERE ended_at IS NOT NULL "
+                   "AND NOT won AND result IS NOT 'unwinnable'"}) &&
+           FillDecks(database) && CreateTotals(database) && RebuildTotals(database);
 }
 
 } // namespace

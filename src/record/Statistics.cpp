@@ -1,6 +1,7 @@
 #include "Statistics.h"
 
 #include "MovesText.h"
+#include "Totals.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -102,9 +103,15 @@ std::optional<double> Statistics::WinRate() const {
 
 Statistics LoadStatistics(QSqlDatabase& database, int lastGames) {
     Statistics figures;
+    ReadTotals(database, figures);
+    LoadLast(database, figures, lastGames);
+    return figures;
+}
+
+Statistics ComputeStatistics(QSqlDatabase& database) {
+    Statistics figures;
     LoadTotals(database, figures);
     LoadStreaks(database, figures);
-    LoadLast(database, figures, lastGames);
     return figures;
 }
 

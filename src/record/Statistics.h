@@ -43,7 +43,10 @@ struct Statistics {
     std::optional<double> WinRate() const;
 };
 
+// From the totals the file keeps, and the last games.
 Statistics LoadStatistics(QSqlDatabase& database, int lastGames = 50);
+// Worked out again from every game (slow over many games): what the totals must equal.
+Statistics ComputeStatistics(QSqlDatabase& database);
 
 // Polish, one figure a line, as `floranty --stats` prints them and the window shows them.
 QString StatisticsText(const Statistics& statistics);

@@ -48,7 +48,26 @@ struct Session {
         recorder.onWinText = [this](const QString& text) { winTexts << text; };
         recorder.SayNotice();
     }
-    record::Statistics Figures() { return record::LoadStatistics(file.Database()); }
+    // The figures as the statistics show them, from the totals the file keeps; they must
+    // equal the figures worked out again from every game.
+    record::Statistics Figures() {
+        record::Statistics kept = record::LoadStatistics(file.Database());
+        const record::Statistics all = record::ComputeStatistics(file.Database());
+        const auto same = [](std::optional<double> a, std::optional<double> b) {
+            return a.has_value() == b.has_value() && (!a || qFuzzyCompare(*a + 1, *b + 1));
+        };
+        if (kept.played != all.played || kept.won != all.won ||
+            kept.wonWithoutHelp != all.wonWithoutHelp || kept.waiting != all.waiting ||
+            kept.byResult != all.byResult || kept.currentStreak != all.currentStreak ||
+            kept.longestStreak != all.longestStreak || kept.bestMoves != all.bestMoves ||
+            kept.bestTimeMs != all.bestTimeMs || kept.totalTimeMs != all.totalTimeMs ||
+            !same(kept.averageMoves, all.averageMoves) ||
+            !same(kept.averageOverShortest, all.averageOverShortest))
+            qFatal("the kept totals differ from the games:\n%s\nagainst\n%s",
+                   qPrintable(record::StatisticsText(kept)),
+                   qPrintable(record::StatisticsText(all)));
+        return kept;
+    }
 
     QDateTime now = QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC);
     record::RecordFile file;
