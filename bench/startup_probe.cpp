@@ -117,6 +117,8 @@ int main(int argc, char* argv[]) {
         const std::string rollup = "/proc/" + std::to_string(child) + "/smaps_rollup";
         Sample("memory.idle_rss_mb", ProcField(rollup, "Rss") / 1024.0);
         Sample("memory.idle_pss_mb", ProcField(rollup, "Pss") / 1024.0);
+        Sample("memory.idle_uss_mb",
+               (ProcField(rollup, "Private_Clean") + ProcField(rollup, "Private_Dirty")) / 1024.0);
         if (run == runs - 1 && idleSeconds > 0) {
             const ThreadActivity before = ActivityOf(std::to_string(child));
             std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));

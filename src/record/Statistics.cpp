@@ -3,6 +3,7 @@
 #include "MovesText.h"
 #include "Totals.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -83,11 +84,12 @@ void LoadLast(QSqlDatabase& database, Statistics& figures, int count) {
 }
 
 QString Percent(std::optional<double> rate) {
-    return rate ? QStringLiteral("%1%").arg(*rate * 100.0, 0, 'f', 1) : QStringLiteral("–");
+    return rate ? QLocale(QLocale::Polish).toString(*rate * 100.0, 'f', 1) + QStringLiteral("%")
+                : QStringLiteral("–");
 }
 
 QString Number(std::optional<double> value) {
-    return value ? QStringLiteral("%1").arg(*value, 0, 'f', 1) : QStringLiteral("–");
+    return value ? QLocale(QLocale::Polish).toString(*value, 'f', 1) : QStringLiteral("–");
 }
 
 } // namespace
