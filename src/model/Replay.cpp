@@ -1,5 +1,6 @@
 #include "Replay.h"
 
+#include "DealOrder.h"
 #include "Dealing.h"
 #include "Play.h"
 #include "Rules.h"
@@ -29,6 +30,14 @@ DeckCards DeckCardsOf(const Table& table) {
     DeckCards deck{};
     for (int i = 1; i <= CardCount; ++i)
         deck[static_cast<std::size_t>(i - 1)] = table.Deck[i];
+    return deck;
+}
+
+DeckCards DealtDeckOf(const Table& table) {
+    DeckCards deck{};
+    for (int n = 1; n <= CardCount; ++n)
+        deck[static_cast<std::size_t>(n - 1)] =
+            table.Piles[DealPile(n)].Slot[static_cast<std::size_t>(DealSlot(n))];
     return deck;
 }
 

@@ -31,6 +31,9 @@ struct PlayedStep {
 using DeckCards = std::array<std::uint8_t, CardCount>;
 
 DeckCards DeckCardsOf(const Table& table);
+// The pack whose deal leaves the cards of `table` where they lie now: for a table just
+// dealt, its own Deck; for one laid out from the deal file, the pack that deals it.
+DeckCards DealtDeckOf(const Table& table);
 // The table a deal leaves, ready to play, without any animation: Deck is `deck`, every
 // card on its pile, nothing to take back.
 Table DealtTable(const DeckCards& deck, std::uint32_t dealNumber);

@@ -94,7 +94,7 @@ void Recorder::DealReady(const model::Table& table) {
     game_ = GameRow{};
     seq_ = 0;
     redoable_ = 0;
-    game_.deck = model::DeckCardsOf(table);
+    game_.deck = model::DealtDeckOf(table);
     game_.dealNumber = table.DealNumber;
     if (table.DealNumber == dayDealNumber_ && !dayDate_.isEmpty())
         game_.dayDate = dayDate_;

@@ -64,8 +64,10 @@ void ChangeWatch::Landed(const model::Table& table) {
         seen_ = table;
 }
 
-void ChangeWatch::ShuffleBegun(const model::Table& table) {
-    Tell(Of(model::What::ShuffleBegun), table);
+void ChangeWatch::ShuffleBegun(const model::Table& table, std::uint32_t dealNumber) {
+    model::Table shuffling = table;
+    shuffling.DealNumber = dealNumber;
+    Tell(Of(model::What::ShuffleBegun), shuffling);
     seen_ = model::Table{}; // the deal's end is the next thing to see
 }
 

@@ -15,7 +15,8 @@ public:
     explicit ChangeWatch(Listener listener) : listener_(std::move(listener)) {}
 
     void Landed(const model::Table& table);
-    void ShuffleBegun(const model::Table& table);
+    // Said before the shuffle: `dealNumber` is the deal about to be made.
+    void ShuffleBegun(const model::Table& table, std::uint32_t dealNumber);
     void TableRestored(const model::Table& table);
     // While a whole table is laid out card by card, its landings are no moves.
     void Hold(bool held) { held_ = held; }

@@ -35,6 +35,7 @@ GameRecord::GameRecord(Game& game, QLabel* label)
     recorder_.onNotice = [this](const QString& text) {
         std::fprintf(stderr, "floranty: %s\n", qPrintable(text));
         Say(text);
+        noticeStays_ = true;
     };
     recorder_.onWinText = [this](const QString& text) { Say(text); };
     recorder_.SayNotice();
@@ -46,11 +47,16 @@ GameRecord::~GameRecord() = default;
 void GameRecord::Say(const QString& text) {
     label_->setToolTip(text);
     label_->setText(label_->fontMetrics().elidedText(text, Qt::ElideMiddle, 420));
+    label_->setVisible(!text.isEmpty());
 }
 
 void GameRecord::Changed(const model::Change& change, const model::Table& table) {
-    if (change.what == model::What::ShuffleBegun || change.what == model::What::TableRestored)
-        label_->clear();
+    // A notice outlasts the deal or the table laid out at start, and goes with the next.
+    if (change.what == model::What::ShuffleBegun || change.what == model::What::TableRestored) {
+        if (!noticeStays_)
+            Say(QString());
+        noticeStays_ = false;
+    }
     recorder_.Notify(change, table);
 }
 

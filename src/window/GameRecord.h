@@ -33,4 +33,5 @@ private:
     record::ThreadRunner runner_;
     record::Recorder recorder_;
     ChangeWatch watch_;
+    bool noticeStays_ = false;
 };

@@ -109,6 +109,7 @@ void TForm1::CreateToolBar() {
     layout->addStretch(1);
     RecordLabel = new QLabel(ToolBar1);
     RecordLabel->setContentsMargins(0, 0, 8, 0);
+    RecordLabel->hide(); // shown while it has something to say
     layout->addWidget(RecordLabel);
     DealNumberLabel = new QLabel(ToolBar1);
     DealNumberLabel->setFont(Font({QStringLiteral("DejaVu Sans")}, 10, false));
@@ -166,7 +167,7 @@ void TForm1::DealNumber(std::uint32_t dealNumber) {
     assistant_->StopDemo();
     DealNumberLabel->setText(QStringLiteral("nr %1").arg(dealNumber));
     if (record_)
-        record_->watch().ShuffleBegun(game_.model);
+        record_->watch().ShuffleBegun(game_.model, dealNumber);
     dealing::StartNewGame(game_, dealNumber);
     // Clicks and keys made while the shuffle held the window would each shuffle again.
     toolkit::DropStoredInput();
