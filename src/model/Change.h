@@ -37,6 +37,7 @@ struct Change {
     int completed = 0;     // the pile this change made a completed set, 0 for none
     bool reopened = false; // an undo opened the completed set on move.To again
     bool won = false;      // this change completed the thirteenth set
+    bool atOnce = false;   // TableRestored: shown at once, no card glides (a game brought back)
     // The state after the change.
     Phase phase = Phase::BeforeFirstDeal;
     std::uint32_t dealNumber = 0; // the numbered deal in play, 0 for none

@@ -16,8 +16,16 @@ Change Of(What what) {
 
 } // namespace
 
-void GameController::Subscribe(Listener listener) {
-    listeners_.push_back(std::move(listener));
+int GameController::Subscribe(Listener listener) {
+    listeners_.push_back({++lastSubscription_, std::move(listener)});
+    return lastSubscription_;
+}
+
+// The place stays, emptied, so that a change being sent reaches the listeners after it.
+void GameController::Unsubscribe(int subscription) {
+    for (Subscriber& subscriber : listeners_)
+        if (subscriber.id == subscription)
+            subscriber.listener = nullptr;
 }
 
 void GameController::Send(Change change) {
@@ -28,7 +36,8 @@ void GameController::Send(Change change) {
     change.canRedo = RedoableMove(table_).has_value();
     // By index: a listener may subscribe another.
     for (std::size_t i = 0; i < listeners_.size(); ++i)
-        listeners_[i](change);
+        if (listeners_[i].listener)
+            listeners_[i].listener(change);
 }
 
 void GameController::SendLanding(What what, const Dropped& dropped) {
@@ -124,11 +133,21 @@ void GameController::Redo() {
 }
 
 bool GameController::Restore(const Table& table) {
+    return LayOut(table, false);
+}
+
+bool GameController::BringBack(const Table& table) {
+    return LayOut(table, true);
+}
+
+bool GameController::LayOut(const Table& table, bool atOnce) {
     std::optional<Table> playable = Playable(table);
     if (!playable)
         return false;
     table_ = std::move(*playable);
-    Send(Of(What::TableRestored));
+    Change change = Of(What::TableRestored);
+    change.atOnce = atOnce;
+    Send(change);
     return true;
 }
 

@@ -28,7 +28,9 @@ public:
 
     const Table& table() const { return table_; }
     // Listeners are called in the order they subscribed, after the model shows the change.
-    void Subscribe(Listener listener);
+    // A listener that goes before the controller unsubscribes with the number it was given.
+    int Subscribe(Listener listener);
+    void Unsubscribe(int subscription);
 
     // Dealing: the shuffle lines the pack up (ShuffleBegun), the deal begins (DealBegun)
     // and each call of DealNextCard lands one card (CardDealt; DealFinished after the last).
@@ -51,15 +53,23 @@ public:
     // A whole table at once, without animation (TableRestored); false, and nothing
     // changed, when the table is not one the game can be in.
     bool Restore(const Table& table);
+    // The same for a game brought back as it stood: shown at once, without a glide.
+    bool BringBack(const Table& table);
     // Every card off the table and no game (TableCleared).
     void Clear();
 
 private:
     void Send(Change change);
     void SendLanding(What what, const Dropped& dropped);
+    bool LayOut(const Table& table, bool atOnce);
 
     Table table_;
-    std::vector<Listener> listeners_;
+    struct Subscriber {
+        int id = 0;
+        Listener listener;
+    };
+    std::vector<Subscriber> listeners_;
+    int lastSubscription_ = 0;
 };
 
 } // namespace model

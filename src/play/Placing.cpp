@@ -47,7 +47,7 @@ void ShowLanding(Game& game, TKarta& card, const model::Change& change) {
         ShowWin(game);
 }
 
-void ShowRestored(Game& game) {
+void ShowRestored(Game& game, bool atOnce) {
     const model::Table& table = game.model();
     for (TStolik* pile : game.Piles())
         pile->SetNormalLook();
@@ -58,8 +58,14 @@ void ShowRestored(Game& game) {
             continue;
         const model::Pile& pile = table.Piles[p];
         const int slot = SlotOf(pile, card.Number());
-        GlideInto(game, card, *game.Piles()[p], slot, false);
-        card.Repaint();
+        TStolik& target = *game.Piles()[p];
+        if (atOnce) {
+            card.BringToFront();
+            card.SetPosition(target.FanPoint(slot));
+        } else {
+            GlideInto(game, card, target, slot, false);
+            card.Repaint();
+        }
     }
     for (int p = 1; p <= PileCount; ++p)
         if (table.Piles[p].Completed)

@@ -16,7 +16,8 @@ void ShowLanding(Game& game, TKarta& card, const model::Change& change);
 void SendHome(Game& game, TKarta& card);
 
 // A whole table laid out at once: every card glides to its place, in the order of the
-// pack from Deck[52] down, and completed sets show as such.
-void ShowRestored(Game& game);
+// pack from Deck[52] down, or (a game brought back) is put there at once; completed sets
+// show as such.
+void ShowRestored(Game& game, bool atOnce);
 
 } // namespace play

@@ -101,7 +101,7 @@ void ShowChange(Game& game, const model::Change& change) {
     case What::RedoDropped:
         break;
     case What::TableRestored:
-        play::ShowRestored(game);
+        play::ShowRestored(game, change.atOnce);
         game.ShowStatus(DealText);
         break;
     case What::TableCleared:

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view Usage = "Użycie: floranty [--deal N] [--help]\n";
+constexpr std::string_view Usage = "Użycie: floranty [--deal N] [--stats] [--help]\n";
 
 constexpr std::string_view Options =
     "Pasjans: zbierz cztery karty każdej wysokości na jednym stosie.\n"
@@ -17,6 +17,7 @@ constexpr std::string_view Options =
     "Opcje:\n"
     "  --deal N        po oknie powitalnym rozdaj rozdanie numer N (od 1 do 4294967295),\n"
     "                  tak jak „Rozdaj”; ten sam numer to wszędzie ten sam stół\n"
+    "  --stats         wypisz statystyki zapisanych gier i zakończ\n"
     "  -h, --help      pokaż ten tekst\n"
     "\n"
     "Klawisze (te same polecenia są w menu pod prawym przyciskiem myszy na stole,\n"
@@ -25,7 +26,8 @@ constexpr std::string_view Options =
 constexpr std::string_view Settings =
     "\n"
     "Ustawienia (kolor stołu, widoczność oceny, tylko rozdania do wygrania) są zapisywane\n"
-    "w ~/.config/floranty/floranty.conf.\n";
+    "w ~/.config/floranty/floranty.conf; każda gra jest zapisywana w\n"
+    "~/.local/share/floranty/floranty.sqlite ($XDG_DATA_HOME/floranty, jeśli ustawione).\n";
 
 // Qt's own options: those that take a value, and those that do not.
 constexpr std::array<std::string_view, 15> QtOptionsWithValue = {
@@ -82,6 +84,8 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h")
             line.help = true;
+        else if (argument == "--stats")
+            line.stats = true;
         else if (argument == "--deal" && i + 1 < argc)
             ReadDeal(line, argv[++i]);
         else if (argument == "--deal")

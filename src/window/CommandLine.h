@@ -8,6 +8,7 @@
 // are left for the application to read; any other option or argument is refused.
 struct CommandLine {
     bool help = false;
+    bool stats = false;                // --stats: print the statistics of the games kept, and exit
     std::optional<std::uint32_t> deal; // --deal N: deal number N after the opening window
     std::string error;                 // a bad option, said in Polish on standard error
 };

@@ -3,6 +3,7 @@
 #include "Assistant.h"
 #include "KeyboardPlay.h"
 #include "PlayerSettings.h"
+#include "RecordCommands.h"
 #include "Unit1.h"
 
 #include <QStringList>
@@ -46,15 +47,32 @@ std::vector<Command> MakeCommands() {
         {{Keys(Qt::Key_H)},
          {},
          QStringLiteral("Podpowiedź: mignij kartą do przeniesienia i stosem, na który idzie"),
-         [](TForm1& form) { form.assistant().Hint(); }},
+         [](TForm1& form) {
+             HelpUsed(form);
+             form.assistant().Hint();
+         }},
         {{Keys(Qt::Key_Backspace)},
          {},
          QStringLiteral("Wróć do ostatniego stołu, który można jeszcze wygrać"),
-         [](TForm1& form) { form.assistant().WayBack(); }},
+         [](TForm1& form) {
+             HelpUsed(form);
+             form.assistant().WayBack();
+         }},
         {{Keys(Qt::Key_D)},
          {},
          QStringLiteral("Pokaz: rozegraj najkrótszą wygraną (klik lub klawisz przerywa)"),
-         [](TForm1& form) { form.assistant().Demo(); }},
+         [](TForm1& form) {
+             HelpUsed(form);
+             form.assistant().Demo();
+         }},
+        {{Keys(Qt::Key_S)},
+         {},
+         QStringLiteral("Statystyki: rozegrane gry, ostatnie do zagrania jeszcze raz"),
+         [](TForm1& form) { ShowStatistics(form); }},
+        {{Keys(Qt::CTRL | Qt::Key_T)},
+         {},
+         QStringLiteral("Rozdanie dnia: to samo rozdanie do wygrania dla wszystkich tego dnia"),
+         [](TForm1& form) { DealDayDeal(form); }},
         {{}, {}, QStringLiteral("Kolor tła…"), [](TForm1& form) { form.KolorTla->click(); }},
         {{Keys(Qt::Key_F1)},
          {},

@@ -5,15 +5,16 @@
 #include "CommandMenu.h"
 #include "DealChoice.h"
 #include "DealNumberDialog.h"
+#include "GameRecord.h"
 #include "HelpText.h"
 #include "KeyboardPlay.h"
 #include "KeysWindow.h"
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
 #include "TableColourSetting.h"
-#include "WinnableDealAhead.h"
 #include "ToolbarText.h"
 #include "WindowHints.h"
+#include "WinnableDealAhead.h"
 #include "celebration/Celebration.h"
 #include "dealfile/DealFile.h"
 #include "dealing/Deal.h"
@@ -95,6 +96,7 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
 // A press still held when the window goes must not reach a half-destroyed window.
 TForm1::~TForm1() {
     SetCapture(nullptr);
+    record_.reset();
     keyboard_.reset();
     assistant_.reset();
 }
@@ -123,6 +125,10 @@ void TForm1::CreateToolBar() {
                              static_cast<QWidget*>(Label1)})
         layout->addWidget(control);
     layout->addStretch(1);
+    RecordLabel = new QLabel(ToolBar1);
+    RecordLabel->setContentsMargins(0, 0, 8, 0);
+    RecordLabel->hide(); // shown while it has something to say
+    layout->addWidget(RecordLabel);
     DealNumberLabel = new QLabel(ToolBar1);
     DealNumberLabel->setFont(Font({QStringLiteral("DejaVu Sans")}, 10, false));
     DealNumberLabel->setContentsMargins(0, 0, 8, 0);
@@ -400,6 +406,13 @@ toolkit::TColor TForm1::TableColour() const {
 
 void TForm1::SetTableColour(toolkit::TColor colour) {
     PaintTable(colour);
+}
+}
+
+void TForm1::OpenRecord(bool bringBack) {
+    record_ = std::make_unique<GameRecord>(game_, RecordLabel);
+    if (record_->BringBack(bringBack) && bringBack && game_.model().DealNumber != 0)
+        DealNumberLabel->setText(QStringLiteral("nr %1").arg(game_.model().DealNumber));
 }
 
 void TForm1::ShowWinnableOnly() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Assistant;
+class GameRecord;
 class KeyboardPlay;
 class WinnableDealAhead;
 class QColorDialog;
@@ -31,6 +32,11 @@ public:
     Game& game() { return game_; }
     Assistant& assistant() { return *assistant_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
+    // The player's record, once OpenRecord has opened it (null before, and in tests).
+    GameRecord* record() { return record_.get(); }
+    // After the opening window: opens the record and, with `bringBack`, lays out the game
+    // left open when the game last closed.
+    void OpenRecord(bool bringBack);
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -41,6 +47,7 @@ public:
     toolkit::TButton* KolorTla;
     toolkit::TButton* Button1;
     toolkit::TLabel* Label1;
+    QLabel* RecordLabel;     // after a win "58 ruchów, najkrócej 49"; what the record says
     QLabel* DealNumberLabel; // "nr 123": the numbered deal in play, beside the verdict
     QLabel* VerdictLabel;    // the solver's verdict, at the right end of the toolbar strip
     QLabel* NoteLabel;       // a short note in the verdict's place, for a few seconds
@@ -119,6 +126,7 @@ private:
     bool winnableOnly_ = false;
     std::unique_ptr<WinnableDealAhead> dealAhead_;
     std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<GameRecord> record_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
     toolkit::TTimer noteTimer_;
     bool settingsWarned_ = false;

@@ -2,11 +2,15 @@
 #include "CommandLine.h"
 #include "QtPolish.h"
 #include "Unit1.h"
+#include "record/RecordFile.h"
+#include "record/RecordPlace.h"
+#include "record/Statistics.h"
 #include "toolkit/BitmapResource.h"
 #include "toolkit/RealServices.h"
 #include "toolkit/WindowDestroyedWatch.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -24,6 +28,28 @@ bool DisplayAvailable() {
 #endif
 }
 
+// `floranty --stats`: the statistics of the games kept, on standard output.
+int PrintStatistics(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    record::RecordFile file(record::RecordFolder());
+    if (!file.Notice().isEmpty())
+        std::fprintf(stderr, "floranty: %s\n", qPrintable(file.Notice()));
+    if (!file.Kept())
+        return 1;
+    const record::Statistics statistics = record::LoadStatistics(file.Database(), 10);
+    std::fputs(qPrintable(record::StatisticsText(statistics)), stdout);
+    if (!statistics.last.empty())
+        std::fputs("\nOstatnie gry:\n", stdout);
+    for (const record::LastGame& game : statistics.last)
+        std::fprintf(
+            stdout, "  %s  %s  %s\n",
+            qPrintable(game.dealNumber ? QStringLiteral("nr %1").arg(game.dealNumber)
+                                       : QStringLiteral("z pliku")),
+            qPrintable(game.endedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
+            qPrintable(record::LastGameText(game)));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -37,6 +63,8 @@ int main(int argc, char* argv[]) {
                      options.error.c_str());
         return 2;
     }
+    if (options.stats)
+        return PrintStatistics(argc, argv);
     if (!DisplayAvailable()) {
         std::fputs("floranty: nie znaleziono ekranu graficznego (zmienna DISPLAY nie jest "
                    "ustawiona); uruchom grę z sesji pulpitu.\n",
@@ -53,8 +81,12 @@ int main(int argc, char* argv[]) {
         // A window destroyed by another program ends the game, as closing it does.
         toolkit::WindowDestroyedWatch watch(form.winId(), [] { QCoreApplication::exit(0); });
         app.installNativeEventFilter(&watch);
-        if (options.deal)
-            QTimer::singleShot(0, &form, [&form, &options] { form.DealNumber(*options.deal); });
+        // After the opening window: the game left open comes back, unless a deal is asked for.
+        QTimer::singleShot(0, &form, [&form, &options] {
+            form.OpenRecord(!options.deal);
+            if (options.deal)
+                form.DealNumber(*options.deal);
+        });
         return QApplication::exec();
     } catch (const toolkit::ResourceError& error) {
         std::fprintf(stderr, "floranty: %s\n", error.what());

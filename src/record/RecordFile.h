@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace record {
+
+// The player's record file, open and at this game's version of the layout. A damaged file,
+// or one a newer game wrote, is moved aside under a dated name and a fresh one started; a
+// folder that cannot be written leaves the record closed, and the game plays on.
+class RecordFile {
+public:
+    // `folder` as RecordFolder() gives it; empty keeps nothing.
+    explicit RecordFile(const QString& folder);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    bool Kept() const { return kept_; }
+    QSqlDatabase& Database() { return database_; }
+    QString Path() const { return path_; }
+    // What the player is to be told about the file, once; empty when all is well.
+    QString Notice() const { return notice_; }
+    // A write has failed: nothing more is written, and the player is told.
+    void StopKeeping();
+
+private:
+    bool OpenAt(const QString& path);
+    enum class State { Fine, Damaged, Unreadable };
+    State Examine(int& version);
+    bool MoveAside(const QString& why);
+    void Close();
+
+    QString connection_;
+    QSqlDatabase database_;
+    QString path_;
+    QString notice_;
+    bool kept_ = false;
+};
+
+// Copies the write-ahead log of the record at `path` into the file, on the calling thread
+// and a connection of its own: run off the window's thread, as it waits for the disk.
+bool CheckpointFile(const QString& path);
+
+} // namespace record

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+namespace record {
+
+// The version of the record's layout this game writes (SQLite's user_version).
+inline constexpr int SchemaVersion = 2;
+
+// Brings a record of `version` (0 for an empty file) up to SchemaVersion, one step at a
+// time, in one transaction. False, and nothing changed, when a step fails.
+bool Migrate(QSqlDatabase& database, int version);
+
+// Version 1, as the first game that kept a record wrote it: games and their moves.
+bool CreateVersion1(QSqlDatabase& database);
+
+} // namespace record

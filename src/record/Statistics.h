@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace record {
+
+// One ended game in the list of the last ones.
+struct LastGame {
+    std::uint32_t dealNumber = 0;
+    QDateTime endedAt;
+    std::optional<Result> result; // empty while the solver has not judged it
+    std::optional<int> lostAfter;
+    int moves = 0;
+    std::optional<int> shortest;
+};
+
+// The figures over every ended game. A game on a deal that cannot be won neither extends
+// nor breaks a winning streak; one not judged yet counts as a deal that can be won.
+struct Statistics {
+    int played = 0;
+    int won = 0;
+    int wonWithoutHelp = 0;
+    int unwinnableDeals = 0;
+    int waiting = 0;               // not judged yet
+    std::array<int, 5> byResult{}; // by Result
+    int currentStreak = 0;
+    int longestStreak = 0;
+    std::optional<int> bestMoves;              // won games
+    std::optional<double> averageMoves;        // won games
+    std::optional<double> averageOverShortest; // won games whose shortest win is known
+    std::optional<qint64> bestTimeMs;          // won games
+    qint64 totalTimeMs = 0;
+    std::vector<LastGame> last; // newest first
+
+    std::optional<double> WinRateOfWinnable() const;
+    std::optional<double> WinRate() const;
+};
+
+// From the totals the file keeps, and the last games.
+Statistics LoadStatistics(QSqlDatabase& database, int lastGames = 50);
+// Worked out again from every game (slow over many games): what the totals must equal.
+Statistics ComputeStatistics(QSqlDatabase& database);
+
+// Polish, one figure a line, as `floranty --stats` prints them and the window shows them.
+QString StatisticsText(const Statistics& statistics);
+// "2:05:13" or "4:07".
+QString PlayingTime(qint64 ms);
+// A game of the list: "wygrana, 58 ruchów (najkrócej 49)".
+QString LastGameText(const LastGame& game);
+
+} // namespace record

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QObject;
+
+namespace record {
+
+// Where the record's slow work (the solver's) runs. Work runs off the caller's thread and
+// returns what is to be done with its result back on the caller's thread.
+class WorkRunner {
+public:
+    using Finish = std::function<void()>;
+    using Work = std::function<Finish(const std::atomic<bool>& cancel)>;
+    virtual ~WorkRunner() = default;
+    virtual void Run(Work work) = 0;
+};
+
+// Runs the work at once, on the caller's thread: for tests and the command line.
+class InlineRunner final : public WorkRunner {
+public:
+    void Run(Work work) override;
+};
+
+// One thread of its own, one piece of work at a time, in order; each finish is posted to
+// the thread that made the runner. Work left when the runner goes is cancelled: what it
+// was for is done again at the next start.
+class ThreadRunner final : public WorkRunner {
+public:
+    ThreadRunner();
+    ~ThreadRunner() override;
+    ThreadRunner(const ThreadRunner&) = delete;
+    ThreadRunner& operator=(const ThreadRunner&) = delete;
+
+    void Run(Work work) override;
+
+private:
+    void Serve();
+
+    std::unique_ptr<QObject> home_; // finishes run on its thread, never after it is gone
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Work> queue_;
+    bool stopping_ = false;
+    std::atomic<bool> cancel_{false};
+    std::thread thread_;
+};
+
+} // namespace record

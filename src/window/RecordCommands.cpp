@@ -1,0 +1,48 @@
+#include "RecordCommands.h"
+
+#include "GameRecord.h"
+#include "StatisticsWindow.h"
+#include "Unit1.h"
+#include "record/DayDeal.h"
+#include "record/GameStore.h"
+#include "record/MovesText.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QShortcut>
+
+void ShowStatistics(TForm1& form) {
+    GameRecord* record = form.record();
+    if (!record || !record->file().Kept()) {
+        if (record)
+            record->Say(record->file().Notice());
+        return;
+    }
+    StatisticsWindow window(record->file().Database(), &form);
+    if (window.exec() == QDialog::Accepted && window.ChosenDeal())
+        form.DealNumber(*window.ChosenDeal());
+}
+
+void DealDayDeal(TForm1& form) {
+    const QDate today = QDate::currentDate();
+    const std::uint32_t number = record::DayDealNumber(today);
+    const QString day = today.toString(Qt::ISODate);
+    GameRecord* record = form.record();
+    if (record)
+        record->recorder().DayDealComing(number, day);
+    form.DealNumber(number);
+    if (!record)
+        return;
+    QString text =
+        QStringLiteral("Rozdanie dnia %1").arg(today.toString(QStringLiteral("dd.MM.yyyy")));
+    if (record->file().Kept())
+        if (const std::optional<int> best =
+                record::GameStore(record->file().Database()).BestOfDay(day))
+            text += QStringLiteral(", najlepiej %1").arg(record::MovesText(*best));
+    record->Say(text);
+}
+
+void HelpUsed(TForm1& form) {
+    if (GameRecord* record = form.record())
+        record->recorder().HelpUsed();
+}
