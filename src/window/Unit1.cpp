@@ -407,7 +407,6 @@ toolkit::TColor TForm1::TableColour() const {
 void TForm1::SetTableColour(toolkit::TColor colour) {
     PaintTable(colour);
 }
-}
 
 void TForm1::OpenRecord(bool bringBack) {
     record_ = std::make_unique<GameRecord>(game_, RecordLabel);
