@@ -219,15 +219,23 @@ void AssistTest::wayBackUndoesExactlyToTheLastWinnableTable() {
     QCOMPARE(VerdictText(table), WinnableText);
 }
 
+// The way back asked for while the verdict is being worked out, then a move: the move
+// forgets it. Nothing between the three lets the verdict arrive (a glide blocks).
 void AssistTest::aNewMoveForgetsAWaitingWayBack() {
     TestTable table;
     DealRandom(table, 7);
     const std::vector<std::pair<int, int>> line = RandomLosingLine(table.model(), 7);
     for (const auto& [from, to] : line)
         table.DragTop(from, to);
-    Key(table, Qt::Key_Backspace); // waits for the verdict on this table
-    QCOMPARE(PlayOnWhileLost(table, 1, 3), 1);
-    const int moves = static_cast<int>(line.size()) + 1;
+    for (int step = 0; step < 2; ++step) {
+        const std::vector<std::pair<int, int>> moves = model::LegalMoves(table.model());
+        QVERIFY(!moves.empty() && moves.front().first != moves.front().second);
+        table.game().controller().Move(moves.front().first, moves.front().second);
+        if (step == 0)
+            table.form->assistant().WayBack(); // waits for the verdict on this table
+    }
+    const int moves = static_cast<int>(line.size()) + 2;
+    QCOMPARE(table.game().MoveCount(), moves);
     QTRY_COMPARE(VerdictText(table), QStringLiteral("Bez wyjścia od ruchu %1").arg(line.size()));
     QTest::qWait(50);
     QCOMPARE(table.game().MoveCount(), moves);
