@@ -76,8 +76,10 @@ void RestoreDeal(Game& game) {
     if (!contents)
         return;
     game.SetTableColour(contents->colour);
-    if (contents->cards)
+    if (contents->cards) {
         LayOut(game, *contents->cards);
+        game.Tell(model::What::TableRestored);
+    }
 }
 
 } // namespace dealfile

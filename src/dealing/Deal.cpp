@@ -30,6 +30,12 @@ void LandCard(Game& game) {
     game.deal.DealStep = -1;
     const model::DealtCard dealt = model::LandDealtCard(game.model);
     game.Piles[dealt.pile]->SetNormalLook();
+    game.Tell(dealt.last ? model::What::DealFinished : model::What::CardDealt,
+              [&](model::Change& change) {
+                  change.card = dealt.card;
+                  change.pile = dealt.pile;
+                  change.slot = dealt.slot;
+              });
     if (dealt.last) {
         game.PhaseMayHaveChanged();
         game.TableChanged();
@@ -41,6 +47,7 @@ void LandCard(Game& game) {
 void StartNewGame(Game& game, std::uint32_t dealNumber) {
     model::BeginShuffle(game.model, dealNumber);
     game.PhaseMayHaveChanged();
+    game.Tell(model::What::ShuffleBegun);
     Shuffle(game, dealNumber);
     model::StartDeal(game.model);
     game.deal.DealStep = 0;
@@ -48,6 +55,7 @@ void StartNewGame(Game& game, std::uint32_t dealNumber) {
     for (int p = model::DealtPiles + 1; p <= PileCount; ++p)
         game.Piles[p]->SetNormalLook();
     game.ShowStatus(DealText);
+    game.Tell(model::What::DealBegun);
 }
 
 void AdvanceDeal(Game& game) {

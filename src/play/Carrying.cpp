@@ -24,8 +24,14 @@ void CarryHeldCardOver(Game& game, int pile) {
 void PutBackHeldCard(Game& game) {
     if (!game.model.Dragging())
         return;
-    PlaceCard(game, *game.DragCard(), game.model.SourcePile);
+    const int card = game.model.DragCard;
+    const model::Placement placed = PlaceCard(game, *game.DragCard(), game.model.SourcePile);
     game.model.DragCard = 0;
+    game.Tell(model::What::CardPutBack, [&](model::Change& change) {
+        change.card = card;
+        change.pile = placed.pile;
+        change.slot = placed.slot;
+    });
 }
 
 } // namespace play

@@ -13,4 +13,13 @@ void TakeTopCard(Game& game, int pile) {
     game.DragCard()->BringToFront();
 }
 
+void TellTaken(Game& game, int pile) {
+    TakeTopCard(game, pile);
+    if (game.model.Dragging())
+        game.Tell(model::What::CardTaken, [&](model::Change& change) {
+            change.card = game.model.DragCard;
+            change.pile = pile;
+        });
+}
+
 } // namespace play

@@ -8,4 +8,7 @@ namespace play {
 // rest; the pointer's position is noted for the drag. Nothing happens for an empty pile.
 void TakeTopCard(Game& game, int pile);
 
+// TakeTopCard for the player's own hand, told to the window (CardTaken).
+void TellTaken(Game& game, int pile);
+
 } // namespace play

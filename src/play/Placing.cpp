@@ -49,6 +49,17 @@ void ShowPlacement(Game& game, TKarta& card, QPoint start, const model::Placemen
     game.TableChanged();
 }
 
+void TellMove(Game& game, model::What what, int card, const model::Placement& placed) {
+    game.Tell(what, [&](model::Change& change) {
+        change.card = card;
+        change.pile = placed.pile;
+        change.slot = placed.slot;
+        change.move = placed.move;
+        change.completed = placed.completed ? placed.pile : 0;
+        change.won = placed.won;
+    });
+}
+
 model::Placement PlaceCard(Game& game, TKarta& card, int target) {
     const QPoint start = card.pos();
     const model::Placement placed = model::NaStol(game.model, card.Number(), target);

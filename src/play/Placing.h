@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include "model/Change.h"
 #include "model/Play.h"
 
 class Game;
@@ -17,5 +18,8 @@ model::Placement PlaceCard(Game& game, TKarta& card, int target);
 // Shows a placement the model has made: the move in the label, the glide from `start`,
 // the pile's new look and the end of a won game.
 void ShowPlacement(Game& game, TKarta& card, QPoint start, const model::Placement& placed);
+
+// Tells the window of a move the placement made (MoveMade, MoveUndone, MoveRedone).
+void TellMove(Game& game, model::What what, int card, const model::Placement& placed);
 
 } // namespace play

@@ -17,8 +17,10 @@ void RedoUndoneMove(Game& game) {
     }
     game.model.Redoable.pop_back();
     TakeTopCard(game, move->From);
-    PlaceCard(game, *game.DragCard(), move->To);
+    const int card = game.model.DragCard;
+    const model::Placement placed = PlaceCard(game, *game.DragCard(), move->To);
     game.model.DragCard = 0;
+    TellMove(game, model::What::MoveRedone, card, placed);
 }
 
 } // namespace play

@@ -39,6 +39,13 @@ void UndoLastMove(Game& game) {
     if (undone->reopened)
         ShowReopened(*game.Piles[undone->move.To]);
     ShowLastMove(game);
+    game.Tell(model::What::MoveUndone, [&](model::Change& change) {
+        change.card = undone->card;
+        change.pile = undone->placement.pile;
+        change.slot = undone->placement.slot;
+        change.move = undone->move;
+        change.reopened = undone->reopened;
+    });
 }
 
 } // namespace play

@@ -61,6 +61,16 @@ public:
 
     void ShowStatus(const QString& text) { events_.ShowStatus(text); }
     void TableChanged() { events_.TableChanged(); }
+    // Tells the window what changed: a Change of kind `what` with the state after it, and
+    // whatever `fill` adds.
+    template <typename Fill> void Tell(model::What what, Fill fill) {
+        model::Change change = StateChange(what);
+        fill(change);
+        events_.Changed(change);
+    }
+    void Tell(model::What what) {
+        Tell(what, [](model::Change&) {});
+    }
     toolkit::TColor TableColour() const { return events_.TableColour(); }
     void SetTableColour(toolkit::TColor colour) { events_.SetTableColour(colour); }
     // Tells the window when the model has moved to another phase.
@@ -68,6 +78,7 @@ public:
     // Tells the window the phase, changed or not, so that it stops whatever the phase does
     // not run (the hidden celebration command runs its timer in any phase).
     void AnnouncePhase();
+    model::Change StateChange(model::What what) const;
 
 private:
     GameEvents& events_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Change.h"
 #include "model/Phase.h"
 #include "toolkit/Colour.h"
 
@@ -17,4 +18,6 @@ public:
     virtual void TableChanged() = 0;
     virtual toolkit::TColor TableColour() const = 0;
     virtual void SetTableColour(toolkit::TColor colour) = 0;
+    // One change to the game, once the model shows it.
+    virtual void Changed(const model::Change& /*change*/) {}
 };

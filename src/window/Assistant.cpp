@@ -206,6 +206,8 @@ void Assistant::Flash(const solver::Move& move) {
     cardFrame_->show();
     pileFrame_->show();
     flashTimer_.SetEnabled(true);
+    if (OnHint)
+        OnHint(move.from, move.to);
 }
 
 void Assistant::FlashTick() {
@@ -245,9 +247,12 @@ void Assistant::DemoStep() {
     const solver::Move move = demoMoves_.back();
     demoMoves_.pop_back();
     play::TakeTopCard(game_, move.from);
-    if (TKarta* card = game_.DragCard())
-        if (play::PlaceCard(game_, *card, move.to).recorded)
+    if (TKarta* card = game_.DragCard()) {
+        const model::Placement placed = play::PlaceCard(game_, *card, move.to);
+        if (placed.recorded)
             game_.model.Redoable.clear();
+        play::TellMove(game_, model::What::MoveMade, card->Number(), placed);
+    }
     game_.model.DragCard = 0;
     TableChanged();
     if (demoMoves_.empty())

@@ -43,6 +43,7 @@ public:
     bool DemoRunning() const { return !demoMoves_.empty(); }
 
     toolkit::TTimer& FlashTimer() { return flashTimer_; }
+    std::function<void(int from, int to)> OnHint; // the hint is shown: move from -> to
     toolkit::TTimer& DemoTimer() { return demoTimer_; }
 
 protected:

@@ -180,7 +180,7 @@ void KeyboardPlay::Take() {
     const TKarta* top = game_.Piles[framed_]->TopCard();
     if (!top || !top->Movable() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    play::TakeTopCard(game_, framed_);
+    play::TellTaken(game_, framed_);
     carried_ = game_.model.DragCard;
     play::CarryHeldCardOver(game_, framed_);
     frame_->raise();

@@ -2,6 +2,7 @@
 
 #include "Assistant.h"
 #include "PlayerSettings.h"
+#include "TableSpeech.h"
 #include "Unit1.h"
 
 #include <QShortcut>
@@ -20,9 +21,22 @@ template <typename Action> void BindAction(TForm1& form, const QKeySequence& key
     QObject::connect(shortcut, &QShortcut::activated, &form, action);
 }
 
+// For a player who listens: T reads the whole table, I where the game stands.
+void BindReadingKeys(TForm1& form) {
+    BindAction(form, QKeySequence(Qt::Key_T), [&form] {
+        if (form.speech())
+            form.speech()->ReadTable();
+    });
+    BindAction(form, QKeySequence(Qt::Key_I), [&form] {
+        if (form.speech())
+            form.speech()->ReadStanding();
+    });
+}
+
 } // namespace
 
 void InstallShortcuts(TForm1& form) {
+    BindReadingKeys(form);
     Bind(form, QKeySequence(Qt::Key_F2), form.Rozdaj);
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_N), form.Rozdaj);
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_Z), form.Button3);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleTable.h"
 #include "AppTitle.h"
 #include "Assistant.h"
 #include "DealChoice.h"
@@ -9,6 +10,7 @@
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
 #include "TableColourSetting.h"
+#include "TableSpeech.h"
 #include "celebration/Celebration.h"
 #include "dealfile/DealFile.h"
 #include "dealing/Deal.h"
@@ -72,11 +74,15 @@ TForm1::TForm1(toolkit::Services& services)
     assistant_->SetVerdictShown(LoadVerdictShown());
     InstallShortcuts(*this);
     keyboard_ = std::make_unique<KeyboardPlay>(game_, this, Client());
+    speech_ = std::make_unique<TableSpeech>(game_, *keyboard_, Client(), VerdictLabel, services);
+    assistant_->OnHint = [this](int from, int to) { speech_->Hinted(from, to); };
+    InstallTableAccessibility();
 }
 
 // A press still held when the window goes must not reach a half-destroyed window.
 TForm1::~TForm1() {
     SetCapture(nullptr);
+    speech_.reset();
     keyboard_.reset();
     assistant_.reset();
 }
@@ -287,6 +293,11 @@ void TForm1::SetTableColour(toolkit::TColor colour) {
 void TForm1::TableChanged() {
     if (assistant_)
         assistant_->TableChanged();
+}
+
+void TForm1::Changed(const model::Change& change) {
+    if (speech_)
+        speech_->Changed(change);
 }
 
 void TForm1::ShowWinnableOnly() {

@@ -12,6 +12,7 @@
 
 class Assistant;
 class KeyboardPlay;
+class TableSpeech;
 class QColorDialog;
 
 namespace toolkit {
@@ -28,6 +29,7 @@ public:
     Game& game() { return game_; }
     Assistant& assistant() { return *assistant_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
+    TableSpeech* speech() const { return speech_.get(); } // none while the window is built
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -87,6 +89,7 @@ private:
     toolkit::TColor TableColour() const override;
     void SetTableColour(toolkit::TColor colour) override;
     void TableChanged() override;
+    void Changed(const model::Change& change) override;
 
     toolkit::Services& services_;
     dealing::NumberedDealDraws dealDraws_;
@@ -94,5 +97,6 @@ private:
     std::unique_ptr<Assistant> assistant_;
     bool winnableOnly_ = false;
     std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<TableSpeech> speech_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
 };
