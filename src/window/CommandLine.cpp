@@ -30,6 +30,8 @@ const char* const HelpText =
     "  1-9, 0          frame piles 1-10\n"
     "  Space, Enter    take the top card of the framed pile; again: drop it there\n"
     "  Esc             put a held card back on its pile\n"
+    "  T               with a screen reader: read the whole table\n"
+    "  I               with a screen reader: read the move, the verdict and the deal number\n"
     "\n"
     "Settings (table colour, verdict shown, winnable deals only) are kept in\n"
     "~/.config/floranty/floranty.conf.\n";
