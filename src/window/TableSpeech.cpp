@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int VerdictWatchInterval = 200;
+constexpr int SpeechPace = 300;
 
 void Notify(QObject* object, QAccessible::Event what) {
     QAccessibleEvent event(object, what);
@@ -24,8 +25,9 @@ void Notify(QObject* object, QAccessible::Event what) {
 TableSpeech::TableSpeech(Game& game, const KeyboardPlay& keys, QWidget* table, QLabel* verdict,
                          toolkit::Services& services)
     : game_(game), keys_(keys), table_(table), verdict_(verdict),
-      verdictWatch_(services, VerdictWatchInterval) {
+      verdictWatch_(services, VerdictWatchInterval), pace_(services, SpeechPace) {
     verdictWatch_.OnTimer = [this] { WatchVerdict(); };
+    pace_.OnTimer = [this] { SayNext(); };
     for (FocusFrame* frame : table_->findChildren<FocusFrame*>(Qt::FindDirectChildrenOnly))
         frame->installEventFilter(this);
     QAccessible::installActivationObserver(this);
@@ -95,6 +97,26 @@ int TableSpeech::FocusedPile() const {
 void TableSpeech::Say(const QString& text) {
     if (text.isEmpty())
         return;
+    if (!QAccessible::isActive()) {
+        SayNow(text);
+        return;
+    }
+    waiting_.push_back(text);
+    if (!pace_.Enabled())
+        SayNext();
+}
+
+void TableSpeech::SayNext() {
+    if (waiting_.empty()) {
+        pace_.SetEnabled(false);
+        return;
+    }
+    SayNow(waiting_.front());
+    waiting_.pop_front();
+    pace_.SetEnabled(true);
+}
+
+void TableSpeech::SayNow(const QString& text) {
     said_ = text;
     const int pile = FocusedPile();
     QObject* on = pile ? static_cast<QObject*>(game_.Piles[pile]) : table_;

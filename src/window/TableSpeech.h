@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <deque>
 
 class Game;
 class KeyboardPlay;
@@ -23,6 +24,10 @@ class Services;
 // when no pile is framed): a screen reader speaks such a change of the focused object. The
 // accessible focus follows the keyboard's frame over the piles, and each change of a pile
 // renames it. Nothing is worked out while no screen reader is listening.
+//
+// The bus carries only which object changed, so a screen reader asks for the text when it
+// gets to the change: words come at most one per pace, each on the object focused when it
+// is said, so that one is not replaced by the next before it has been read.
 class TableSpeech : public QObject, private QAccessible::ActivationObserver {
 public:
     TableSpeech(Game& game, const KeyboardPlay& keys, QWidget* table, QLabel* verdict,
@@ -51,6 +56,8 @@ protected:
 private:
     void accessibilityActiveChanged(bool active) override;
     void Say(const QString& text);
+    void SayNow(const QString& text);
+    void SayNext();
     void Rename(int pile);
     void RenameAll();
     void FocusPile(int pile);
@@ -62,6 +69,8 @@ private:
     QPointer<QLabel> verdict_;
     toolkit::TTimer verdictWatch_;
     QString shownVerdict_;
+    toolkit::TTimer pace_;        // runs from one word said until the next may be
+    std::deque<QString> waiting_; // words said within the pace, to say in turn
     QString said_;
     QHash<const QObject*, QString> saidOn_; // on the table and its piles
 

@@ -157,11 +157,56 @@ def steps():
         return
     print("frame heard as focus:", " / ".join(n.split(":")[0] for n in deduplicated))
 
-    # 3. The whole deal by keys: every take, move, completed set and the win, in order.
+    # 3. The deal was said begun and finished, and the verdict once it was known.
+    deadline = time.time() + 20
+    while said_in_order([f"Rozdanie nr {deal}", "Karty rozdane", "Do wygrania"])[0] is None:
+        if time.time() > deadline:
+            failed("no 'Rozdanie nr N', 'Karty rozdane', 'Do wygrania' in order")
+            return
+        yield 250
+
+    # 4. A refused drop (pile 2 is full), the hint, a move taken back and made again.
+    start = len(heard)
+    top1 = card_name(piles[0][-1])
+    keys("1", "space", "2", "Return", "h")
+    first_from, first_to = moves[0]
+    moved = card_name(piles[first_from - 1][-1])
+    expected = [f"W ręce {top1} ze stosu 1", f"Stos 2 nie przyjmie karty, {top1} wraca na stos 1"]
+    deadline = time.time() + 30
+    while not any(t and t.startswith("Podpowiedź: ") for k, _, t in heard[start:]):
+        if time.time() > deadline:
+            failed("no hint heard after H")
+            return
+        yield 250
+    hint = next(t for k, _, t in heard[start:] if t and t.startswith("Podpowiedź: "))
+    hinted_card, hinted_pile = hint[len("Podpowiedź: "):].split(" na stos ")
+    if hinted_card not in [card_name(p[-1]) for p in piles if p] or \
+            not 1 <= int(hinted_pile) <= 15:
+        failed(f"the hint names no top card and pile: {hint!r}")
+        return
+    # A second word on the same pile at once would hide the first from a reader that asks
+    # for it later: the player's pace, not the test's, between these.
+    for step in ([*frame_keys(first_from), "space", *frame_keys(first_to), "Return"],
+                 ["ctrl+z"], ["ctrl+shift+z"]):
+        keys(*step)
+        yield 700
+    expected += [f"W ręce {moved} ze stosu {first_from}", f"{moved} na stos {first_to}",
+                 f"Cofnięto ruch 1: {moved} wraca na stos {first_from}",
+                 f"Powtórzono ruch 1: {moved} na stos {first_to}"]
+    deadline = time.time() + 20
+    while said_in_order(expected, start)[0] is None:
+        if time.time() > deadline:
+            failed(f"not heard in order: {said_in_order(expected, start)[1]!r}")
+            return
+        yield 250
+    print("heard:", " | ".join(expected + [hint]))
+
+    # 5. The rest of the deal by keys: every take, move, completed set and the win, in order.
     start = len(heard)
     expected = []
+    piles[first_to - 1].append(piles[first_from - 1].pop())
     sets = 0
-    for number, (source, target) in enumerate(moves, 1):
+    for source, target in moves[1:]:
         card = piles[source - 1].pop()
         piles[target - 1].append(card)
         text = f"{card_name(card)} na stos {target}"
@@ -175,7 +220,7 @@ def steps():
         expected += [f"W ręce {card_name(card)} ze stosu {source}", text]
         keys(*frame_keys(source), "space", *frame_keys(target), "Return")
         yield 120
-    deadline = time.time() + 30
+    deadline = time.time() + 60
     while time.time() < deadline:
         end, missing = said_in_order(expected, start)
         if end is not None:
@@ -186,7 +231,7 @@ def steps():
         return
     print(f"heard all {len(moves)} moves, 13 sets and the win in order; last: {expected[-1]!r}")
 
-    # 4. The reading keys: I says where the game stands, T the whole table.
+    # 6. The reading keys: I says where the game stands, T the whole table.
     start = len(heard)
     # Each is read back from the object it was said on: a second word said there at once
     # would hide the first, as it would from a screen reader.
@@ -222,7 +267,7 @@ pyatspi.Registry.registerEventListener(
     listen, "focus:", "object:state-changed:focused",
     "object:property-change:accessible-description", "object:property-change:accessible-name")
 GLib.timeout_add(500, tick)
-GLib.timeout_add_seconds(200, lambda: failed("the test took too long") or False)
+GLib.timeout_add_seconds(220, lambda: failed("the test took too long") or False)
 try:
     pyatspi.Registry.start()
 except KeyboardInterrupt:
