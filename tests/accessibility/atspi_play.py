@@ -219,7 +219,7 @@ def steps():
             text += ". Wygrana!"
         expected += [f"W ręce {card_name(card)} ze stosu {source}", text]
         keys(*frame_keys(source), "space", *frame_keys(target), "Return")
-        yield 120
+        yield 250
     deadline = time.time() + 60
     while time.time() < deadline:
         end, missing = said_in_order(expected, start)
