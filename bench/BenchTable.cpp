@@ -1,7 +1,5 @@
 #include "BenchTable.h"
 #include "DealOrders.h"
-#include "play/Pickup.h"
-#include "play/Placing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,8 +31,7 @@ private:
 
 } // namespace
 
-BenchTable::BenchTable() : form(std::make_unique<TForm1>(services)) {
-    form->game().dealDraws = &services;
+BenchTable::BenchTable() : form(std::make_unique<TForm1>(services, &services)) {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) {
         std::fputs("bench: the main window did not show\n", stderr);
@@ -66,12 +63,10 @@ void BenchTable::QuickWin() {
     {
         QuickScope quick(services);
         for (int p = 1; p <= 13; ++p) {
-            play::TakeTopCard(game(), p);
-            play::PlaceCard(game(), *game().DragCard(), 14);
-            play::TakeTopCard(game(), 14);
+            game().controller().Move(p, 14);
             if (p == 13)
                 services.timersRun = true; // the winning move starts the celebration timer
-            play::PlaceCard(game(), *game().DragCard(), p);
+            game().controller().Move(14, p);
         }
     }
     Settle();

@@ -8,7 +8,6 @@
 #include "model/Rules.h"
 #include "play/Glide.h"
 #include "play/Pickup.h"
-#include "play/Placing.h"
 #include "table/TableBuilder.h"
 #include "toolkit/ClientArea.h"
 #include "toolkit/RealServices.h"
@@ -118,14 +117,12 @@ void MeasureFormCreate() {
     // The window's side of a game, doing nothing: only the table is built here.
     struct NoWindow final : GameEvents {
         void ShowStatus(const QString&) override {}
-        void PhaseChanged(model::Phase) override {}
-        void TableChanged() override {}
         toolkit::TColor TableColour() const override { return toolkit::clMoneyGreen; }
         void SetTableColour(toolkit::TColor) override {}
     } events;
     BenchServices services;
     toolkit::ClientArea client;
-    Game game(services, events);
+    Game game(services, events, services);
     const auto start = Clock::now();
     BuildTable(game, &client, CardMouseHandlers{});
     Sample("startup.formcreate_ms", MsSince(start));
@@ -145,15 +142,15 @@ void MeasureGlide(int runs) {
     table.QuickDeal();
     Game& game = table.game();
     for (int run = 0; run < runs; ++run) {
-        TKarta* card = game.Piles[1]->TopCard();
+        TKarta* card = game.Piles()[1]->TopCard();
         play::TakeTopCard(game, 1);
         card->SetPosition({880, 551});
         BenchTable::Settle(30);
-        const QPoint destination = game.Piles[1]->FanPoint(game.Piles[1]->Count());
+        const QPoint destination = game.Piles()[1]->FanPoint(game.Piles()[1]->Count());
         const QPoint span = destination - card->pos();
         const int steps = play::GlideSteps(span.x(), span.y());
         const auto start = Clock::now();
-        play::PlaceCard(game, *card, 1);
+        game.controller().Drop(1);
         const double wall = MsSince(start);
         Sample("glide.steps", steps);
         Sample("glide.wall_ms", wall);
@@ -388,13 +385,11 @@ void MeasureVerdictStall(int moves) {
     std::mt19937 random(4);
     std::vector<double> gaps;
     for (int move = 0; move < moves && table.game().InputEnabled(); ++move) {
-        const std::vector<std::pair<int, int>> legal = model::LegalMoves(table.game().model);
+        const std::vector<std::pair<int, int>> legal = model::LegalMoves(table.game().model());
         if (legal.empty())
             break;
         const auto [from, to] = legal[random() % legal.size()];
-        play::TakeTopCard(table.game(), from);
-        play::PlaceCard(table.game(), *table.game().DragCard(), to);
-        table.game().model.DragCard = 0;
+        table.game().controller().Move(from, to);
         gaps.push_back(LongestGapMs(40));
     }
     Sample("verdict.moves", static_cast<double>(gaps.size()));

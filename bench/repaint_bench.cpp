@@ -49,7 +49,7 @@ std::vector<QPoint> GlidePath(QPoint start, QPoint destination) {
 void MovingCardRepaint(benchmark::State& state) {
     Game& game = table->game();
     TKarta& card = *game.DragCard();
-    const std::vector<QPoint> path = GlidePath({880, 551}, game.Piles[1]->FanPoint(3));
+    const std::vector<QPoint> path = GlidePath({880, 551}, game.Piles()[1]->FanPoint(3));
     size_t step = 0;
     // Deferred work of the previous repetition (scroll range, pending updates) runs first.
     BenchTable::Settle(5);

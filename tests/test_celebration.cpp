@@ -46,12 +46,12 @@ void CelebrationTest::timerThrowsTheCardFrameByFrame() {
     TestTable table;
     TKarta& card = table.deck(1);
     card.SetPosition({25, 45});
-    table.game().celebration.CelebCard = 1;
-    table.game().celebration.CelebFrame = 0;
+    table.game().celebration().CelebCard = 1;
+    table.game().celebration().CelebFrame = 0;
     table.form->Timer.SetEnabled(true);
     table.form->Timer.Fire(); // start of the flight: the card does not move
     QCOMPARE(card.pos(), QPoint(25, 45));
-    QCOMPARE(table.game().celebration.FlightLength, 64);
+    QCOMPARE(table.game().celebration().FlightLength, 64);
     QCOMPARE(table.form->Label1->text(), WinText);
     table.form->Timer.Fire();
     QCOMPARE(card.pos(), QPoint(25, 34));
@@ -59,13 +59,13 @@ void CelebrationTest::timerThrowsTheCardFrameByFrame() {
         table.form->Timer.Fire();
     QCOMPARE(card.pos(), QPoint(15, 551));
     table.form->Timer.Fire(); // closing tick: the next card's turn
-    QCOMPARE(table.game().celebration.CelebCard, 2);
-    QCOMPARE(table.game().celebration.CelebFrame, 0);
+    QCOMPARE(table.game().celebration().CelebCard, 2);
+    QCOMPARE(table.game().celebration().CelebFrame, 0);
 }
 
 void CelebrationTest::cardAtHomeStaysButComesToTheFront() {
     TestTable table;
-    table.game().celebration.CelebCard = 52;
+    table.game().celebration().CelebCard = 52;
     table.form->Timer.SetEnabled(true);
     table.form->Timer.Fire();
     const QObjectList& order = table.form->Client()->children();
@@ -73,7 +73,7 @@ void CelebrationTest::cardAtHomeStaysButComesToTheFront() {
     table.form->Timer.Fire();
     table.form->Timer.Fire();
     QCOMPARE(table.deck(52).pos(), HomePoint(52));
-    QCOMPARE(table.game().celebration.CelebCard, 1); // 52 is followed by 1
+    QCOMPARE(table.game().celebration().CelebCard, 1); // 52 is followed by 1
 }
 
 void CelebrationTest::flickerKeepsChannelsInRange_data() {
@@ -91,7 +91,7 @@ void CelebrationTest::flickerKeepsChannelsInRange() {
     QFETCH(int, expected);
     TestTable table;
     table.pile(7).SetBrushColor(colour);
-    table.game().celebration.CelebCard = 1;
+    table.game().celebration().CelebCard = 1;
     table.form->Timer.SetEnabled(true);
     table.services.script = {6, draws[0], draws[1], draws[2]};
     table.form->Timer.Fire();
@@ -104,17 +104,16 @@ void CelebrationTest::afterARoundEveryCardIsHome() {
     TestTable table;
     table.DealOrder(SetsDealtWhole());
     for (int p = 1; p <= 13; ++p) {
-        play::TakeTopCard(table.game(), p);
-        play::PlaceCard(table.game(), *table.game().DragCard(), 14);
-        play::TakeTopCard(table.game(), 14);
-        play::PlaceCard(table.game(), *table.game().DragCard(), p);
+        table.game().controller().Move(p, 14);
+        table.game().controller().Move(14, p);
     }
     QVERIFY(table.form->Timer.Enabled());
     table.services.Reseed(3);
     // One round: every card from Deck[1] to Deck[52] thrown, then Deck[1]'s turn again.
     do
         table.form->Timer.Fire();
-    while (!(table.game().celebration.CelebCard == 1 && table.game().celebration.CelebFrame == 0));
+    while (
+        !(table.game().celebration().CelebCard == 1 && table.game().celebration().CelebFrame == 0));
     for (int i = 1; i <= 52; ++i)
         QCOMPARE(table.deck(i).pos(), HomePoint(i));
     // The flicker changes only the brush: the piles keep their white outline, stay behind

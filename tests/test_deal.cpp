@@ -36,7 +36,7 @@ void DealTest::shuffleDrawsAndLinesUp() {
         seen.insert(table.deck(i).Number());
     }
     QCOMPARE(seen.size(), 52);
-    QCOMPARE(table.game().DragCard(), &table.deck(52));
+    QVERIFY(!table.game().DragCard()); // the shuffle holds no card
 }
 
 void DealTest::shuffleExchangesAsDrawn() {
@@ -60,24 +60,24 @@ void DealTest::dealInCardNumberOrder() {
     TestTable table;
     table.DealInOrder();
     Game& game = table.game();
-    const auto pictureOf = [&](int p, int k) { return game.Piles[p]->Slot(k)->Number(); };
+    const auto pictureOf = [&](int p, int k) { return game.Piles()[p]->Slot(k)->Number(); };
     QCOMPARE(pictureOf(1, 0), 52); // "p13"
     QCOMPARE(pictureOf(1, 3), 49); // "p10"
-    QVERIFY(game.Piles[1]->Slot(3)->Movable());
+    QVERIFY(game.Piles()[1]->Slot(3)->Movable());
     QCOMPARE(pictureOf(13, 0), 4); // "t04"
     QCOMPARE(pictureOf(13, 3), 1); // ace of clubs on top
-    QVERIFY(game.Piles[13]->Slot(3)->Movable());
+    QVERIFY(game.Piles()[13]->Slot(3)->Movable());
     for (int p = 1; p <= 13; ++p) {
-        QCOMPARE(game.Piles[p]->Count(), 4);
+        QCOMPARE(game.Piles()[p]->Count(), 4);
         for (int k = 0; k < 4; ++k) {
-            TKarta& card = *game.Piles[p]->Slot(k);
+            TKarta& card = *game.Piles()[p]->Slot(k);
             QCOMPARE(card.PileNo(), p);
-            QCOMPARE(card.pos(), game.Piles[p]->FanPoint(k));
+            QCOMPARE(card.pos(), game.Piles()[p]->FanPoint(k));
             QCOMPARE(card.Movable(), k == 3);
         }
     }
-    QCOMPARE(game.Piles[14]->Count(), 0);
-    QCOMPARE(game.Piles[15]->Count(), 0);
+    QCOMPARE(game.Piles()[14]->Count(), 0);
+    QCOMPARE(game.Piles()[15]->Count(), 0);
     QVERIFY(game.InputEnabled());
     QVERIFY(!table.form->Trozd.Enabled());
     QCOMPARE(table.form->Label1->text(), DealText);
@@ -103,7 +103,7 @@ void DealTest::eachCardTakesTwelveTicks() {
         table.form->Trozd.Fire();
         ++ticks;
         if (ticks == 12) {
-            QCOMPARE(table.game().model.DealIndex, 51);
+            QCOMPARE(table.game().model().DealIndex, 51);
             QCOMPARE(table.pile(1).Slot(0), &table.deck(52));
             QCOMPARE(table.pile(1).Count(), 4); // reads full from its first landing on
         }
@@ -138,7 +138,7 @@ void DealTest::rozdajDuringTheDealStartsAgain() {
     for (int i = 0; i < 300; ++i)
         table.form->Trozd.Fire();
     table.form->RozdajClick();
-    QCOMPARE(table.game().model.DealIndex, 52);
+    QCOMPARE(table.game().model().DealIndex, 52);
     for (int i = 1; i <= 52; ++i)
         QCOMPARE(table.deck(i).pos(), HomePoint(i));
     table.FinishDeal();

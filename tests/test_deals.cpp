@@ -18,8 +18,7 @@ namespace {
 
 // Deals as the game does, from the numbered deal's own generator.
 struct NumberedTable : TestTable {
-    NumberedTable() { game().dealDraws = &draws; }
-    dealing::NumberedDealDraws draws;
+    NumberedTable() : TestTable(Settings::Fresh, Draws::Numbered) {}
 };
 
 void Key(TestTable& table, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -114,7 +114,7 @@ void HelpColourTest::helpDuringTheDealLetsTheDealGoOn() {
         // The box's own loop serves the timers: fire the deal timer as it would tick.
         for (int i = 0; i < 24; ++i)
             table.form->Trozd.Fire();
-        dealIndexWhileOpen = table.game().model.DealIndex;
+        dealIndexWhileOpen = table.game().model().DealIndex;
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->accept();
     });

@@ -81,7 +81,7 @@ void VerifyBackHome(TestTable& table, TKarta& card, int pile, int moves) {
     QCOMPARE(card.PileNo(), pile);
     QCOMPARE(table.pile(pile).TopCard(), &card);
     QCOMPARE(card.pos(), table.pile(pile).FanPoint(table.pile(pile).Count() - 1));
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
     QCOMPARE(table.game().MoveCount(), moves);
 }
 
@@ -177,7 +177,7 @@ void KeysTest::mousePressHidesTheFrameAndPutsTheCardBack() {
     // Taken again and carried over pile 15, where it could go, when the mouse is pressed.
     Key(table, Qt::Key_Space);
     Key(table, Qt::Key_Right);
-    QVERIFY(table.game().model.Dragging());
+    QVERIFY(table.game().model().Dragging());
     table.Press(QPoint(203, 113)); // between two piles
     table.Release(QPoint(203, 113));
     QVERIFY(!Keyboard(table).FrameShown());
@@ -187,7 +187,7 @@ void KeysTest::mousePressHidesTheFrameAndPutsTheCardBack() {
     table.Press(QPoint(203, 113));
     table.Release(QPoint(203, 113));
     Key(table, Qt::Key_Space);
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
     Key(table, Qt::Key_Up);
     VerifyFramed(table, 15);
 }
@@ -212,7 +212,7 @@ void KeysTest::takeCarryAndDrop() {
     Key(table, Qt::Key_Enter);
     QCOMPARE(eight.PileNo(), 14);
     QCOMPARE(eight.pos(), table.pile(14).FanPoint(0));
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
     QCOMPARE(table.game().MoveCount(), 1);
     QCOMPARE(table.form->Label1->text(), MoveText(1, 8, 2, 14));
     // The seven of diamonds is on top of pile 2 now: the seven of clubs goes onto it.
@@ -228,7 +228,7 @@ void KeysTest::noCardTakenWhileAMouseButtonIsDown() {
     table.Press(QPoint(203, 113));
     Key(table, Qt::Key_1);
     Key(table, Qt::Key_Space);
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
     table.Release(QPoint(203, 113));
     Key(table, Qt::Key_Space);
     QCOMPARE(table.game().DragCard(), &table.card(7));
@@ -270,7 +270,7 @@ void KeysTest::nothingToTakeFromEmptyOrCompletedPiles() {
     for (int pile : {14, 3}) {
         FrameByKeys(table, pile);
         Key(table, Qt::Key_Space);
-        QVERIFY(!table.game().model.Dragging());
+        QVERIFY(!table.game().model().Dragging());
     }
     QCOMPARE(table.pile(3).Count(), 4);
 }
@@ -294,7 +294,7 @@ void KeysTest::escapePutsAHeldCardBack() {
         Key(table, Qt::Key_Space);
         FrameByKeys(table, 15);
     }
-    QVERIFY(table.game().model.Dragging());
+    QVERIFY(table.game().model().Dragging());
     Key(table, Qt::Key_Escape);
     VerifyBackHome(table, seven, 1, 0);
     if (byMouse) { // the release that follows finds nothing to drop
@@ -358,7 +358,7 @@ void KeysTest::commandKeysPutAKeyHeldCardBackFirst() {
     closer.setSingleShot(true);
     connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            heldWhileBoxOpen = table.game().model.Dragging() + table.pile(15).Count();
+            heldWhileBoxOpen = table.game().model().Dragging() + table.pile(15).Count();
             box->accept();
         }
     });
@@ -368,7 +368,7 @@ void KeysTest::commandKeysPutAKeyHeldCardBackFirst() {
 
     if (key == Qt::Key_F1)
         QCOMPARE(heldWhileBoxOpen, 0);
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
     QCOMPARE(table.game().MoveCount(), movesAfter);
     QCOMPARE(seven.PileNo(), 2);
     QCOMPARE(seven.pos(), table.pile(2).FanPoint(2));
@@ -384,7 +384,7 @@ void KeysTest::keysDoNothingWhileDealing() {
         table.form->Trozd.Fire();
     Key(table, Qt::Key_1);
     Key(table, Qt::Key_Space);
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
     table.FinishDeal();
     QCOMPARE(table.pile(1).Count(), 4);
     Key(table, Qt::Key_Space);
@@ -493,7 +493,7 @@ void KeysTest::randomKeysAndPressesKeepTheTableSound() {
         const StepContext context{seed, step, kind};
         const QStringList problems = InvariantChecker().Check(*table.form, context);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        if (table.game().model.Dragging() && !pressed) {
+        if (table.game().model().Dragging() && !pressed) {
             const KeyboardPlay& keyboard = Keyboard(table);
             QVERIFY2(keyboard.FrameShown(), qPrintable(context.Fault("held, frame hidden")));
             QVERIFY2(table.pile(keyboard.FramedPile())

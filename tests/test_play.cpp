@@ -140,7 +140,7 @@ void PlayTest::doubleClickPutsTheCardBack() {
     QCOMPARE(top.pos(), table.pile(6).FanPoint(3));
     QCOMPARE(table.pile(6).TopCard(), &top);
     QCOMPARE(table.pile(6).Count(), 4);
-    QVERIFY(!table.game().model.Dragging());
+    QVERIFY(!table.game().model().Dragging());
 }
 
 void PlayTest::onlyTopCardsCanBePickedUp() {
@@ -233,8 +233,8 @@ void PlayTest::wholeGameWonByDragging() {
     QVERIFY(!game.InputEnabled());
     QVERIFY(table.form->Timer.Enabled());
     QVERIFY(!table.form->Button3->isEnabled());
-    QCOMPARE(game.celebration.CelebCard, 1);
-    QCOMPARE(game.celebration.CelebFrame, 0);
+    QCOMPARE(game.celebration().CelebCard, 1);
+    QCOMPARE(game.celebration().CelebFrame, 0);
     const QObjectList& order = table.form->Client()->children();
     for (int p = 1; p <= 15; ++p) {
         QCOMPARE(table.pile(p).BrushColor(), 0xAAAAAA);
@@ -301,16 +301,15 @@ void PlayTest::historyKeepsTheLastTwoHundredMoves() {
     int from = 1;
     for (int move = 1; move <= 205; ++move) {
         const int to = from == 14 ? 15 : 14;
-        play::TakeTopCard(table.game(), from);
-        play::PlaceCard(table.game(), card, to);
+        table.game().controller().Move(from, to);
         from = to;
     }
     Game& game = table.game();
     QCOMPARE(game.MoveCount(), 200);
     // Odd moves from the third on go 15 -> 14, even ones 14 -> 15.
-    QCOMPARE(game.model.history.Moves[200].From, 15); // the 205th move
-    QCOMPARE(game.model.history.Moves[200].To, 14);
-    QCOMPARE(game.model.history.Moves[1].From, 14); // the sixth move
+    QCOMPARE(game.model().history.Moves[200].From, 15); // the 205th move
+    QCOMPARE(game.model().history.Moves[200].To, 14);
+    QCOMPARE(game.model().history.Moves[1].From, 14); // the sixth move
     QCOMPARE(table.form->Label1->text(), MoveText(200, card.Rank(), 15, 14));
     for (int undo = 1; undo <= 200; ++undo)
         table.form->Button3Click();

@@ -237,7 +237,6 @@ void TestSpeech::tableObjects() {
     QCOMPARE(card->parent()->object(), &table.pile(5));
     QCOMPARE(pile5->indexOfChild(card), 1);
     // Taken, a card leaves its pile: the pile's name and children follow the model.
-    table.game().model.DragCard = 0;
     QTest::keyClick(table.form->windowHandle(), Qt::Key_5);
     QTest::keyClick(table.form->windowHandle(), Qt::Key_Space);
     QCOMPARE(pile5->childCount(), 3);

@@ -99,7 +99,7 @@ void TableTest::startsIdle() {
     QCOMPARE(table.form->windowTitle(), QStringLiteral("Pasjans - FLORANTY"));
     QCOMPARE(table.form->Label1->text(), QStringLiteral("FLORANTY"));
     QCOMPARE(table.form->Color(), toolkit::clMoneyGreen);
-    QCOMPARE(game.celebration.CelebCard, 1);
+    QCOMPARE(game.celebration().CelebCard, 1);
     QVERIFY(!game.InputEnabled());
     QCOMPARE(game.MoveCount(), 0);
     QVERIFY(!table.form->Timer.Enabled());

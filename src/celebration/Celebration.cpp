@@ -10,7 +10,7 @@ namespace celebration {
 namespace {
 
 void StartFlight(Game& game, TKarta& card) {
-    CelebrationState& flight = game.celebration;
+    CelebrationState& flight = game.celebration();
     card.BringToFront();
     flight.CelebStart = card.pos();
     flight.CelebTarget = HomePoint(flight.CelebCard);
@@ -32,12 +32,12 @@ int Drift(int channel, int d) {
 }
 
 void Flicker(Game& game) {
-    TStolik& pile = *game.Piles[game.services.Random(PileCount) + 1];
+    TStolik& pile = *game.Piles()[game.services().Random(PileCount) + 1];
     pile.SetBrushStyle(toolkit::BrushStyle::Solid);
     const toolkit::TColor colour = toolkit::ColorToRGB(pile.BrushColor());
-    const int red = Drift(toolkit::RedOf(colour), game.services.Random(61) - 30);
-    const int green = Drift(toolkit::GreenOf(colour), game.services.Random(61) - 30);
-    const int blue = Drift(toolkit::BlueOf(colour), game.services.Random(61) - 30);
+    const int red = Drift(toolkit::RedOf(colour), game.services().Random(61) - 30);
+    const int green = Drift(toolkit::GreenOf(colour), game.services().Random(61) - 30);
+    const int blue = Drift(toolkit::BlueOf(colour), game.services().Random(61) - 30);
     pile.SetBrushColor(toolkit::RGBColor(red, green, blue));
 }
 
@@ -45,7 +45,7 @@ void Flicker(Game& game) {
 
 void AdvanceCelebration(Game& game) {
     game.ShowStatus(WinText);
-    CelebrationState& flight = game.celebration;
+    CelebrationState& flight = game.celebration();
     TKarta& card = game.DeckCard(flight.CelebCard);
     if (flight.CelebFrame == 0) {
         StartFlight(game, card);
@@ -59,7 +59,7 @@ void AdvanceCelebration(Game& game) {
 }
 
 void GreyAllPiles(Game& game) {
-    for (TStolik* pile : game.Piles)
+    for (TStolik* pile : game.Piles())
         pile->SetBrushColor(0x888888);
 }
 

@@ -1,14 +1,12 @@
 #include "DealFile.h"
 
 #include "DealFileFormat.h"
-#include "play/Placing.h"
+#include "model/Restore.h"
 #include "table/Game.h"
-#include "table/StatusText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <utility>
 
 namespace dealfile {
 
@@ -29,28 +27,12 @@ std::optional<DealFileContents> ReadDealFile() {
     return ParseDealFile(bytes).contents;
 }
 
-// Takes every card off the table and stops whatever runs, so the restored deal finds
-// empty piles: no pile overfills and no card lies on two piles.
-void ClearTable(Game& game) {
-    game.model.Clear();
-    for (TStolik* pile : game.Piles)
-        pile->SetNormalLook();
-}
-
+// The file holds Deck[52] first.
 void LayOut(Game& game, const std::array<std::uint8_t, CardCount>& cards) {
-    ClearTable(game);
-    game.model.phase = model::Phase::Playing;
-    game.AnnouncePhase();
-    for (int n = CardCount; n >= 1; --n) {
-        model::Table& table = game.model;
-        const int i = table.DeckIndexOf(cards[static_cast<std::size_t>(CardCount - n)]);
-        std::swap(table.Deck[i], table.Deck[n]);
-        play::PlaceCard(game, game.DeckCard(n), (n - 1) / model::PileCapacity + 1);
-        game.DeckCard(n).Repaint();
-    }
-    // The placements came from no pile: nothing of them can be taken back.
-    game.model.history.MoveCount = 0;
-    game.ShowStatus(DealText);
+    std::array<std::uint8_t, CardCount> deck{};
+    for (int n = 1; n <= CardCount; ++n)
+        deck[static_cast<std::size_t>(n - 1)] = cards[static_cast<std::size_t>(CardCount - n)];
+    game.controller().Restore(model::LaidOutDeal(deck));
 }
 
 } // namespace
@@ -61,7 +43,7 @@ void SaveDeal(Game& game) {
     if (game.InputEnabled()) {
         std::array<std::uint8_t, CardCount> cards{};
         for (int i = CardCount; i >= 1; --i)
-            cards[static_cast<std::size_t>(CardCount - i)] = game.model.Deck[i];
+            cards[static_cast<std::size_t>(CardCount - i)] = game.model().Deck[i];
         contents.cards = cards;
     }
     QSaveFile file(QString::fromLatin1(DealFileName));
@@ -76,10 +58,8 @@ void RestoreDeal(Game& game) {
     if (!contents)
         return;
     game.SetTableColour(contents->colour);
-    if (contents->cards) {
+    if (contents->cards)
         LayOut(game, *contents->cards);
-        game.Tell(model::What::TableRestored);
-    }
 }
 
 } // namespace dealfile

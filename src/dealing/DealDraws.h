@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DealRandom.h"
+#include "model/GameController.h"
 
 #include <cstdint>
 
@@ -8,13 +9,7 @@ namespace dealing {
 
 // Where the shuffle's draws come from: in the game, the numbered deal's own generator, so
 // that deal N is the same table everywhere; tests put a script of draws in its place.
-class DealDraws {
-public:
-    virtual ~DealDraws() = default;
-    virtual void Seed(std::uint32_t dealNumber) = 0;
-    // A draw 0 .. range - 1.
-    virtual int Draw(int range) = 0;
-};
+using DealDraws = model::ShuffleDraws;
 
 class NumberedDealDraws final : public DealDraws {
 public:

@@ -1,5 +1,7 @@
 #include "Dealing.h"
 
+#include <utility>
+
 namespace model {
 
 void BeginShuffle(Table& table, std::uint32_t dealNumber) {
@@ -11,9 +13,7 @@ void BeginShuffle(Table& table, std::uint32_t dealNumber) {
 }
 
 void ExchangeForShuffle(Table& table, int i, int j) {
-    table.DragCard = table.Deck[i];
-    table.Deck[i] = table.Deck[j];
-    table.Deck[j] = table.DragCard;
+    std::swap(table.Deck[i], table.Deck[j]);
     table.Cards[table.Deck[i]].Movable = false;
 }
 
@@ -26,6 +26,9 @@ void StartDeal(Table& table) {
     table.Piles[DealtPiles + 2].Clear();
     table.CompletedSets = 0;
     table.history.MoveCount = 0;
+    table.DragCard = 0;
+    table.SourcePile = 0;
+    table.Redoable.clear();
     table.DealIndex = CardCount;
     table.phase = Phase::Dealing;
 }

@@ -10,12 +10,19 @@ namespace model {
 // card-number order so that a deal's number alone decides its order.
 void BeginShuffle(Table& table, std::uint32_t dealNumber);
 
-// One exchange of the shuffle, Deck[i] with Deck[j], passed through DragCard, which is
-// left holding Deck[52] at the end; the card now at Deck[i] is locked.
+// One exchange of the shuffle, Deck[i] with Deck[j]; the card now at Deck[i] is locked.
 void ExchangeForShuffle(Table& table, int i, int j);
 
+// The whole shuffle: BeginShuffle, then for i = 1 to 52 Deck[i] exchanged with
+// Deck[i + draw(53 - i)], where draw(n) gives 0 .. n - 1. Every card ends locked.
+template <typename Draw> void ShuffleDeck(Table& table, std::uint32_t dealNumber, Draw&& draw) {
+    BeginShuffle(table, dealNumber);
+    for (int i = 1; i <= CardCount; ++i)
+        ExchangeForShuffle(table, i, i + draw(CardCount + 1 - i));
+}
+
 // The shuffle is over: every pile reads empty, the history and the sets are cleared, piles
-// 14 and 15 are emptied, and the deal begins with Deck[52].
+// 14 and 15 are emptied, no card is held, and the deal begins with Deck[52].
 void StartDeal(Table& table);
 
 // What one landing of the deal changed.

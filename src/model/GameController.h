@@ -9,6 +9,8 @@
 
 namespace model {
 
+struct Dropped;
+
 // Draws the shuffle's random numbers: Seed(dealNumber), then Draw(n) in 0..n-1.
 class ShuffleDraws {
 public:
@@ -19,11 +21,12 @@ public:
 
 // The one owner of the game: it holds the model, makes every change through complete
 // verbs and, after each, tells every subscriber what happened (one Change per change).
+// A verb that finds nothing to do changes nothing and sends nothing.
 class GameController {
 public:
     using Listener = std::function<void(const Change&)>;
 
-    const Table& table() const;
+    const Table& table() const { return table_; }
     // Listeners are called in the order they subscribed, after the model shows the change.
     void Subscribe(Listener listener);
 
@@ -38,15 +41,25 @@ public:
     bool Take(int pile);
     void Drop(int pile);
     void PutBack();
-    // Take and drop in one (the demo, redo, the way back use it).
+    // Take and drop in one (the demo uses it): MoveMade when the rules allow the move.
     void Move(int from, int to);
+    // Nothing is taken back or redone while a card is held: drop it first.
     void Undo();
+    // MoveRedone, or RedoDropped when the move taken back can no longer be made.
     void Redo();
 
     // A whole table at once, without animation (TableRestored); false, and nothing
     // changed, when the table is not one the game can be in.
     bool Restore(const Table& table);
+    // Every card off the table and no game (TableCleared).
     void Clear();
+
+private:
+    void Send(Change change);
+    void SendLanding(What what, const Dropped& dropped);
+
+    Table table_;
+    std::vector<Listener> listeners_;
 };
 
 } // namespace model

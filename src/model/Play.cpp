@@ -54,14 +54,18 @@ int ZeStolu(Table& table, int pile) {
 Placement NaStol(Table& table, int card, int target) {
     const TMoveRecord move{table.SourcePile, target, Table::RankOf(card)};
     if (!HasRoom(table, target))
-        target = table.SourcePile;
+        target = move.From;
     Placement placement;
+    if (table.DragCard == card) {
+        table.DragCard = 0;
+        table.SourcePile = 0;
+    }
     if (!HasRoom(table, target)) {
         table.Cards[card] = CardState{};
         placement.sentHome = true;
         return placement;
     }
-    if (table.SourcePile != target) {
+    if (move.From != target) {
         table.history.Record(move);
         placement.recorded = true;
         placement.move = move;
@@ -99,9 +103,40 @@ std::optional<Undone> UndoLast(Table& table) {
     --table.history.MoveCount;
     if (table.history.MoveCount < 0)
         table.history.MoveCount = 0;
-    table.DragCard = 0;
     table.Redoable.push_back(last);
     return undone;
+}
+
+Dropped DropHeld(Table& table, int target) {
+    if (!table.Dragging())
+        return {};
+    const int card = table.DragCard;
+    const int source = table.SourcePile;
+    const bool allowed =
+        IsPileNumber(target) && target != source &&
+        MayPlace(table.Piles[target].Count, table.TopRank(target), Table::RankOf(card));
+    Dropped dropped{card, allowed || target == source ? 0 : target, {}};
+    dropped.placement = NaStol(table, card, allowed ? target : source);
+    if (dropped.placement.recorded)
+        table.Redoable.clear();
+    return dropped;
+}
+
+Dropped PutBackHeld(Table& table) {
+    return DropHeld(table, table.SourcePile);
+}
+
+std::optional<Dropped> MoveTopCard(Table& table, int from, int to) {
+    if (!table.InputEnabled() || table.DragCard != 0 || !IsPileNumber(from) || from == to)
+        return std::nullopt;
+    const Pile& source = table.Piles[from];
+    if (source.Count == 0 || !table.Cards[source.TopCard()].Movable)
+        return std::nullopt;
+    if (!IsPileNumber(to) ||
+        !MayPlace(table.Piles[to].Count, table.TopRank(to), Table::RankOf(source.TopCard())))
+        return std::nullopt;
+    ZeStolu(table, from);
+    return DropHeld(table, to);
 }
 
 std::optional<TMoveRecord> RedoableMove(const Table& table) {
@@ -116,6 +151,24 @@ std::optional<TMoveRecord> RedoableMove(const Table& table) {
     if (!MayPlace(table.Piles[move.To].Count, table.TopRank(move.To), move.Rank))
         return std::nullopt;
     return move;
+}
+
+std::optional<Dropped> RedoLast(Table& table) {
+    const std::optional<TMoveRecord> move = RedoableMove(table);
+    if (!move || table.DragCard != 0)
+        return std::nullopt;
+    std::vector<TMoveRecord> rest(table.Redoable.begin(), table.Redoable.end() - 1);
+    Dropped redone{ZeStolu(table, move->From), 0, {}};
+    redone.placement = NaStol(table, redone.card, move->To);
+    table.Redoable = std::move(rest);
+    return redone;
+}
+
+bool ForgetRedo(Table& table) {
+    if (table.Redoable.empty())
+        return false;
+    table.Redoable.clear();
+    return true;
 }
 
 } // namespace model

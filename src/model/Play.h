@@ -26,8 +26,27 @@ struct Placement {
 // Puts `card` on pile `target` (`NaStol`): records the move when the card comes from
 // another pile, locks the card below, completes the pile when it now holds four cards of
 // one rank, and ends the game at the thirteenth set. A full target sends the card back to
-// SourcePile. The caller has checked the rules; this only refuses a full pile.
+// SourcePile. The caller has checked the rules; this only refuses a full pile. The card
+// placed is no longer held.
 Placement NaStol(Table& table, int card, int target);
+
+// The player lets go of the held card over pile `target`: a pile the rules let it go on
+// (other than its own) gets it as a recorded move, which leaves nothing to redo; any other
+// pile, or none (0), sends it back to the pile it came from without a record. Nothing
+// happens, and `card` is 0, when no card is held.
+struct Dropped {
+    int card = 0;
+    int refused = 0; // the pile that would not take it, 0 when it was put back on purpose
+    Placement placement;
+};
+Dropped DropHeld(Table& table, int target);
+
+// The held card goes back to the pile it came from, nothing recorded.
+Dropped PutBackHeld(Table& table);
+
+// The top card of `from` goes to `to` as one move, the way a drag there would take it;
+// nothing happens unless a game is in play, no card is held and the rules allow the move.
+std::optional<Dropped> MoveTopCard(Table& table, int from, int to);
 
 // What taking the last move back changed.
 struct Undone {
@@ -45,5 +64,13 @@ std::optional<Undone> UndoLast(Table& table);
 // The move the next redo makes: the last move taken back, as long as the table still lets
 // it be made (a return that completed a dealt set locks that set, and nothing is redone).
 std::optional<TMoveRecord> RedoableMove(const Table& table);
+
+// Makes the last move taken back again, recorded as a new move; the moves taken back
+// before it stay to be redone. Nothing happens when RedoableMove has none.
+std::optional<Dropped> RedoLast(Table& table);
+
+// The moves taken back can no longer be made again: they are forgotten. True when there
+// were any.
+bool ForgetRedo(Table& table);
 
 } // namespace model

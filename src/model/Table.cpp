@@ -8,7 +8,7 @@ Table::Table() {
 }
 
 bool Table::Dragging() const {
-    return DragCard != 0 && Cards[DragCard].Movable && Cards[DragCard].PileNo == 0;
+    return DragCard != 0;
 }
 
 int Table::TopRank(int pile) const {

@@ -26,8 +26,8 @@ struct Table {
     OneBased<std::uint8_t, CardCount> Deck; // the shuffle order, which is the deal
     OneBased<Pile, PileCount> Piles;        // pile p is Piles[p]
     OneBased<CardState, CardCount> Cards;   // by card number
-    std::uint8_t DragCard = 0;              // card number of the held card, or 0
-    std::uint8_t SourcePile = 0;            // pile DragCard was taken from
+    std::uint8_t DragCard = 0;              // the card the player holds, 0 when none is held
+    std::uint8_t SourcePile = 0;            // pile the held card was taken from, or 0
     std::uint8_t CompletedSets = 0;
     Phase phase = Phase::BeforeFirstDeal;
     History history;

@@ -15,7 +15,7 @@ void GlideCard(Game& game, TKarta& card, QPoint start, QPoint destination) {
     for (int i = 1; i <= n; ++i) {
         card.SetPosition(StepPoint(start, destination, i, n));
         card.Repaint();
-        game.services.Sleep(1);
+        game.services().Sleep(1);
     }
 }
 

@@ -6,7 +6,7 @@ namespace play {
 
 void KeepHeldCardUnderPointer(Game& game, const toolkit::TControl* held, QPoint shift) {
     TKarta* card = game.DragCard();
-    if (!game.InputEnabled() || !game.model.Dragging() || card != held)
+    if (!game.InputEnabled() || !game.model().Dragging() || card != held)
         return;
     card->SetPosition(card->pos() + shift);
 }

@@ -1,9 +1,7 @@
 #include "Placing.h"
 
 #include "Glide.h"
-#include "model/Play.h"
 #include "table/Game.h"
-#include "table/StatusText.h"
 
 namespace play {
 
@@ -11,60 +9,63 @@ namespace {
 
 constexpr toolkit::TColor WonPileColour = 0xAAAAAA;
 
-// Only a card with nowhere to go ends here: it returns to its place in the bottom row.
-void SendHome(Game& game, TKarta& card) {
-    const int i = game.model.DeckIndexOf(card.Number());
-    GlideCard(game, card, card.pos(), HomePoint(i));
-}
-
 void ShowWin(Game& game) {
-    for (TStolik* pile : game.Piles) {
+    for (TStolik* pile : game.Piles()) {
         pile->SendToBack();
         pile->SetBrushColor(WonPileColour);
     }
-    game.celebration.CelebCard = 1;
-    game.celebration.CelebFrame = 0;
-    game.PhaseMayHaveChanged();
+    game.celebration().CelebCard = 1;
+    game.celebration().CelebFrame = 0;
+}
+
+void GlideInto(Game& game, TKarta& card, TStolik& pile, int slot, bool completed) {
+    card.BringToFront();
+    GlideCard(game, card, card.pos(), pile.FanPoint(slot));
+    if (completed)
+        pile.ShowCompleted();
+    else
+        pile.SetNormalLook();
+}
+
+int SlotOf(const model::Pile& pile, int card) {
+    for (int k = 0; k < pile.Count; ++k)
+        if (pile.Slot[static_cast<std::size_t>(k)] == card)
+            return k;
+    return 0;
 }
 
 } // namespace
 
-void ShowPlacement(Game& game, TKarta& card, QPoint start, const model::Placement& placed) {
-    if (placed.sentHome) {
-        SendHome(game, card);
-        return;
-    }
-    if (placed.recorded)
-        game.ShowStatus(
-            MoveText(placed.moveNumber, placed.move.Rank, placed.move.From, placed.move.To));
-    TStolik& pile = *game.Piles[placed.pile];
-    card.BringToFront();
-    GlideCard(game, card, start, pile.FanPoint(placed.slot));
-    if (placed.completed)
-        pile.ShowCompleted();
-    else
-        pile.SetNormalLook();
-    if (placed.won)
+void SendHome(Game& game, TKarta& card) {
+    const int i = game.model().DeckIndexOf(card.Number());
+    GlideCard(game, card, card.pos(), HomePoint(i));
+}
+
+void ShowLanding(Game& game, TKarta& card, const model::Change& change) {
+    GlideInto(game, card, *game.Piles()[change.pile], change.slot, change.completed == change.pile);
+    if (change.won)
         ShowWin(game);
-    game.TableChanged();
 }
 
-void TellMove(Game& game, model::What what, int card, const model::Placement& placed) {
-    game.Tell(what, [&](model::Change& change) {
-        change.card = card;
-        change.pile = placed.pile;
-        change.slot = placed.slot;
-        change.move = placed.move;
-        change.completed = placed.completed ? placed.pile : 0;
-        change.won = placed.won;
-    });
-}
-
-model::Placement PlaceCard(Game& game, TKarta& card, int target) {
-    const QPoint start = card.pos();
-    const model::Placement placed = model::NaStol(game.model, card.Number(), target);
-    ShowPlacement(game, card, start, placed);
-    return placed;
+void ShowRestored(Game& game) {
+    const model::Table& table = game.model();
+    for (TStolik* pile : game.Piles())
+        pile->SetNormalLook();
+    for (int n = CardCount; n >= 1; --n) {
+        TKarta& card = game.DeckCard(n);
+        const int p = card.PileNo();
+        if (p == 0)
+            continue;
+        const model::Pile& pile = table.Piles[p];
+        const int slot = SlotOf(pile, card.Number());
+        GlideInto(game, card, *game.Piles()[p], slot, false);
+        card.Repaint();
+    }
+    for (int p = 1; p <= PileCount; ++p)
+        if (table.Piles[p].Completed)
+            game.Piles()[p]->ShowCompleted();
+    if (table.phase == model::Phase::Won)
+        ShowWin(game);
 }
 
 } // namespace play

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <QPoint>
-
 #include "model/Change.h"
-#include "model/Play.h"
 
 class Game;
 class TKarta;
 
 namespace play {
 
-// Puts the card on pile `target` (a full target sends it back to the pile it came from):
-// records and shows the move, glides the card to its place, marks a completed set and,
-// at the thirteenth, ends the game.
-model::Placement PlaceCard(Game& game, TKarta& card, int target);
+// Shows a card the model has put on a pile: it comes to the front and glides from where it
+// lies to its slot (change.pile, change.slot), the pile shows whether it is now a completed
+// set, and the win (change.won) turns every pile grey for the celebration.
+void ShowLanding(Game& game, TKarta& card, const model::Change& change);
 
-// Shows a placement the model has made: the move in the label, the glide from `start`,
-// the pile's new look and the end of a won game.
-void ShowPlacement(Game& game, TKarta& card, QPoint start, const model::Placement& placed);
+// A card with nowhere to go glides back to its place in the bottom row.
+void SendHome(Game& game, TKarta& card);
 
-// Tells the window of a move the placement made (MoveMade, MoveUndone, MoveRedone).
-void TellMove(Game& game, model::What what, int card, const model::Placement& placed);
+// A whole table laid out at once: every card glides to its place, in the order of the
+// pack from Deck[52] down, and completed sets show as such.
+void ShowRestored(Game& game);
 
 } // namespace play

@@ -66,6 +66,7 @@ QString Announcement(const model::Change& change) {
         return QStringLiteral("Stół odtworzony");
     case What::ShuffleBegun:
     case What::CardDealt:
+    case What::RedoDropped:
     case What::TableCleared:
         break;
     }

@@ -1,28 +1,15 @@
 #include "Game.h"
 
-#include "model/Play.h"
+#include "TableView.h"
 
-Game::Game(toolkit::Services& services, GameEvents& events) : services(services), events_(events) {}
+Game::Game(toolkit::Services& services, GameEvents& events, model::ShuffleDraws& draws)
+    : services_(services), events_(events), draws_(draws) {}
 
-void Game::PhaseMayHaveChanged() {
-    if (model.phase == shownPhase_)
+void Game::SetControls(const CardControls& cards, const PileControls& piles) {
+    cards_ = cards;
+    piles_ = piles;
+    if (shown_)
         return;
-    shownPhase_ = model.phase;
-    events_.PhaseChanged(shownPhase_);
-}
-
-void Game::AnnouncePhase() {
-    shownPhase_ = model.phase;
-    events_.PhaseChanged(shownPhase_);
-}
-
-model::Change Game::StateChange(model::What what) const {
-    model::Change change;
-    change.what = what;
-    change.moveNumber = MoveCount();
-    change.phase = model.phase;
-    change.dealNumber = model.DealNumber;
-    change.canUndo = model.InputEnabled() && MoveCount() > 0;
-    change.canRedo = model.InputEnabled() && model::RedoableMove(model).has_value();
-    return change;
+    shown_ = true;
+    controller_.Subscribe([this](const model::Change& change) { ShowChange(*this, change); });
 }

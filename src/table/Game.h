@@ -3,15 +3,13 @@
 #include "GameEvents.h"
 #include "Karta.h"
 #include "Stolik.h"
+#include "model/GameController.h"
 #include "model/OneBased.h"
 #include "model/Table.h"
 
 #include <QPoint>
 #include <cstdint>
 
-namespace dealing {
-class DealDraws;
-}
 namespace toolkit {
 class Services;
 }
@@ -33,54 +31,58 @@ struct CelebrationState {
     QPoint CelebTarget;
 };
 
-// A game on the screen: the model of the game, the card and pile controls that show it,
-// the state of the running animations, and the window's side of things (events).
+// The pointer during a drag: where it was at the previous step and where it is now.
+struct DragPointer {
+    QPoint LastCursor;
+    QPoint CurCursor;
+};
+
+using CardControls = model::OneBased<TKarta*, model::CardCount>; // by card number
+using PileControls = model::OneBased<TStolik*, model::PileCount>;
+
+// A game on the screen: the controller that owns the game's model, the card and pile
+// controls that show it, the state of the running animations, and the window's side of
+// things (events). The controls follow the model through the controller's changes.
 class Game {
 public:
-    Game(toolkit::Services& services, GameEvents& events);
+    Game(toolkit::Services& services, GameEvents& events, model::ShuffleDraws& draws);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    model::Table model;
-    model::OneBased<TKarta*, model::CardCount> Cards; // by card number
-    model::OneBased<TStolik*, model::PileCount> Piles;
-    DealState deal;
-    CelebrationState celebration;
-    QPoint LastCursor; // pointer at the previous drag step
-    QPoint CurCursor;  // pointer at the current drag step
+    const model::Table& model() const { return controller_.table(); }
+    model::GameController& controller() { return controller_; }
+    model::ShuffleDraws& draws() { return draws_; }
+    toolkit::Services& services() { return services_; }
 
-    toolkit::Services& services;
-    dealing::DealDraws* dealDraws = nullptr; // where the shuffle draws from
+    // The controls, made once by BuildTable; from then on they show every change.
+    void SetControls(const CardControls& cards, const PileControls& piles);
+    const CardControls& Cards() const { return cards_; }
+    const PileControls& Piles() const { return piles_; }
+    DealState& deal() { return deal_; }
+    CelebrationState& celebration() { return celebration_; }
+    const CelebrationState& celebration() const { return celebration_; }
+    DragPointer& pointer() { return pointer_; }
 
-    TKarta& Card(int number) { return *Cards[number]; }
-    TKarta& DeckCard(int i) { return *Cards[model.Deck[i]]; }
-    TKarta* DragCard() const { return model.DragCard ? Cards[model.DragCard] : nullptr; }
-    int MoveCount() const { return model.history.MoveCount; }
-    int CompletedSets() const { return model.CompletedSets; }
-    bool InputEnabled() const { return model.InputEnabled(); }
+    TKarta& Card(int number) { return *cards_[number]; }
+    TKarta& DeckCard(int i) { return *cards_[model().Deck[i]]; }
+    TKarta* DragCard() const { return model().DragCard ? cards_[model().DragCard] : nullptr; }
+    int MoveCount() const { return model().history.MoveCount; }
+    int CompletedSets() const { return model().CompletedSets; }
+    bool InputEnabled() const { return model().InputEnabled(); }
 
     void ShowStatus(const QString& text) { events_.ShowStatus(text); }
-    void TableChanged() { events_.TableChanged(); }
-    // Tells the window what changed: a Change of kind `what` with the state after it, and
-    // whatever `fill` adds.
-    template <typename Fill> void Tell(model::What what, Fill fill) {
-        model::Change change = StateChange(what);
-        fill(change);
-        events_.Changed(change);
-    }
-    void Tell(model::What what) {
-        Tell(what, [](model::Change&) {});
-    }
     toolkit::TColor TableColour() const { return events_.TableColour(); }
     void SetTableColour(toolkit::TColor colour) { events_.SetTableColour(colour); }
-    // Tells the window when the model has moved to another phase.
-    void PhaseMayHaveChanged();
-    // Tells the window the phase, changed or not, so that it stops whatever the phase does
-    // not run (the hidden celebration command runs its timer in any phase).
-    void AnnouncePhase();
-    model::Change StateChange(model::What what) const;
 
 private:
+    model::GameController controller_;
+    toolkit::Services& services_;
     GameEvents& events_;
-    model::Phase shownPhase_ = model::Phase::BeforeFirstDeal;
+    model::ShuffleDraws& draws_;
+    CardControls cards_;
+    PileControls piles_;
+    DealState deal_;
+    CelebrationState celebration_;
+    DragPointer pointer_;
+    bool shown_ = false;
 };

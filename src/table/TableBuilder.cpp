@@ -7,7 +7,7 @@
 namespace {
 
 TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& handlers) {
-    auto* card = new TKarta(game.model, i, client);
+    auto* card = new TKarta(game.model(), i, client);
     const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(
         PictureName(card->Suit(), card->Rank()), QSize(CardWidth, CardHeight));
     card->SetPicture(bitmap.picture, bitmap.doubleSize);
@@ -20,7 +20,7 @@ TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& ha
 }
 
 TStolik* MakePile(Game& game, QWidget* client, int p) {
-    auto* pile = new TStolik(game.model, game.Cards, p, client);
+    auto* pile = new TStolik(game.model(), game.Cards(), p, client);
     const QPoint origin = PileOrigin(p);
     pile->SetBounds(origin.x(), origin.y(), PileWidth, PileHeight);
     pile->SetPenColor(toolkit::clWhite);
@@ -32,9 +32,13 @@ TStolik* MakePile(Game& game, QWidget* client, int p) {
 } // namespace
 
 void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers) {
-    game.celebration.CelebCard = 1;
+    game.celebration().CelebCard = 1;
+    CardControls cards;
     for (int i = 1; i <= CardCount; ++i)
-        game.Cards[i] = MakeCard(game, client, i, handlers);
+        cards[i] = MakeCard(game, client, i, handlers);
+    game.SetControls(cards, {});
+    PileControls piles;
     for (int p = 1; p <= PileCount; ++p)
-        game.Piles[p] = MakePile(game, client, p);
+        piles[p] = MakePile(game, client, p);
+    game.SetControls(cards, piles);
 }

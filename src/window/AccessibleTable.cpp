@@ -40,7 +40,7 @@ public:
         const int pile = Card()->PileNo();
         if (!form || !model::IsPileNumber(pile))
             return QAccessibleWidget::parent();
-        return Interface(form->game().Piles[pile]);
+        return Interface(form->game().Piles()[pile]);
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -58,7 +58,7 @@ public:
         if (!form)
             return {};
         if (t == QAccessible::Name)
-            return SpokenPileName(form->game().model, Pile()->Number());
+            return SpokenPileName(form->game().model(), Pile()->Number());
         if (t == QAccessible::Description)
             return SaidOn(Pile());
         return {};
@@ -112,7 +112,7 @@ public:
         TForm1* form = Form();
         if (!form || index < 0 || index >= model::PileCount)
             return nullptr;
-        return Interface(form->game().Piles[index + 1]);
+        return Interface(form->game().Piles()[index + 1]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* pile = child ? dynamic_cast<const TStolik*>(child->object()) : nullptr;

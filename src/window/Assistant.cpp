@@ -2,9 +2,6 @@
 
 #include "FlashFrame.h"
 #include "SolverPositions.h"
-#include "model/Play.h"
-#include "play/Pickup.h"
-#include "play/Placing.h"
 #include "solver/PositionText.h"
 #include "solver/Solver.h"
 #include "table/Game.h"
@@ -70,7 +67,7 @@ void Assistant::RefreshVerdict() {
             verdict_->clear();
         return;
     }
-    const std::vector<solver::Position> positions = PositionsAfterEachMove(game_.model);
+    const std::vector<solver::Position> positions = PositionsAfterEachMove(game_.model());
     std::vector<std::string> keys;
     Verdicts verdicts;
     for (const solver::Position& position : positions) {
@@ -154,7 +151,7 @@ void Assistant::GoBackTo(int moveCount) {
 void Assistant::WithShortestWin(std::function<void(const std::vector<solver::Move>&)> use) {
     if (!game_.InputEnabled())
         return;
-    const solver::Position position = SolverPosition(game_.model);
+    const solver::Position position = SolverPosition(game_.model());
     const std::string key = solver::FormatPosition(position);
     if (const auto found = wins_.find(key); found != wins_.end()) {
         use(found->second);
@@ -172,7 +169,7 @@ void Assistant::WithShortestWin(std::function<void(const std::vector<solver::Mov
                 if (solution.verdict == solver::Verdict::Winnable)
                     wins_[key] = solution.moves;
                 if (serial == requestSerial_ &&
-                    key == solver::FormatPosition(SolverPosition(game_.model)))
+                    key == solver::FormatPosition(SolverPosition(game_.model())))
                     use(solution.moves);
             },
             Qt::QueuedConnection);
@@ -197,11 +194,11 @@ void Assistant::Hint() {
 }
 
 void Assistant::Flash(const solver::Move& move) {
-    const TKarta* card = game_.Piles[move.from]->TopCard();
+    const TKarta* card = game_.Piles()[move.from]->TopCard();
     if (!card)
         return;
     cardFrame_->Cover(card->geometry());
-    pileFrame_->Cover(game_.Piles[move.to]->geometry());
+    pileFrame_->Cover(game_.Piles()[move.to]->geometry());
     flashTicks_ = 0;
     cardFrame_->show();
     pileFrame_->show();
@@ -240,21 +237,13 @@ void Assistant::StopDemo() {
 
 // Each move as if dragged: taken off its pile and placed, recorded, shown, glided.
 void Assistant::DemoStep() {
-    if (demoMoves_.empty() || !game_.InputEnabled() || game_.model.Dragging()) {
+    if (demoMoves_.empty() || !game_.InputEnabled() || game_.model().Dragging()) {
         StopDemo();
         return;
     }
     const solver::Move move = demoMoves_.back();
     demoMoves_.pop_back();
-    play::TakeTopCard(game_, move.from);
-    if (TKarta* card = game_.DragCard()) {
-        const model::Placement placed = play::PlaceCard(game_, *card, move.to);
-        if (placed.recorded)
-            game_.model.Redoable.clear();
-        play::TellMove(game_, model::What::MoveMade, card->Number(), placed);
-    }
-    game_.model.DragCard = 0;
-    TableChanged();
+    game_.controller().Move(move.from, move.to);
     if (demoMoves_.empty())
         StopDemo();
 }

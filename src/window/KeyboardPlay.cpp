@@ -124,7 +124,7 @@ bool KeyboardPlay::KeyPressed(const QKeyEvent& key) {
 // Escape puts back any held card, also one the mouse holds; any other key but a bare
 // modifier puts back a card the keys hold, before the command it may start.
 bool KeyboardPlay::OtherKey(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape && Unmodified(key) && game_.model.Dragging()) {
+    if (key.key() == Qt::Key_Escape && Unmodified(key) && game_.model().Dragging()) {
         carried_ = 0;
         play::PutBackHeldCard(game_);
         return true;
@@ -143,7 +143,7 @@ void KeyboardPlay::Frame(int pile) {
     framed_ = pile;
     if (HoldingByKeys())
         play::CarryHeldCardOver(game_, pile);
-    frame_->Surround(game_.Piles[pile]->geometry());
+    frame_->Surround(game_.Piles()[pile]->geometry());
 }
 
 void KeyboardPlay::ShowFrame() {
@@ -151,7 +151,7 @@ void KeyboardPlay::ShowFrame() {
     if (shown_)
         return;
     shown_ = true;
-    frame_->Surround(game_.Piles[framed_]->geometry());
+    frame_->Surround(game_.Piles()[framed_]->geometry());
     frame_->show();
 }
 
@@ -170,18 +170,18 @@ void KeyboardPlay::TakeOrDrop() {
         carried_ = 0;
         play::DropHeldCard(game_);
         frame_->raise();
-    } else if (!game_.model.Dragging()) {
+    } else if (!game_.model().Dragging()) {
         Take();
     }
 }
 
 // Not while a mouse button is down: the moves of its press would drag the card away.
 void KeyboardPlay::Take() {
-    const TKarta* top = game_.Piles[framed_]->TopCard();
+    const TKarta* top = game_.Piles()[framed_]->TopCard();
     if (!top || !top->Movable() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    play::TellTaken(game_, framed_);
-    carried_ = game_.model.DragCard;
+    play::TakeTopCard(game_, framed_);
+    carried_ = game_.model().DragCard;
     play::CarryHeldCardOver(game_, framed_);
     frame_->raise();
 }
@@ -193,5 +193,5 @@ void KeyboardPlay::PutBack() {
 }
 
 bool KeyboardPlay::HoldingByKeys() const {
-    return carried_ != 0 && game_.model.DragCard == carried_ && game_.model.Dragging();
+    return carried_ != 0 && game_.model().DragCard == carried_ && game_.model().Dragging();
 }

@@ -78,16 +78,16 @@ void TableSpeech::Changed(const model::Change& change) {
 
 void TableSpeech::Hinted(int from, int to) {
     if (QAccessible::isActive())
-        Say(HintAnnouncement(game_.model, from, to));
+        Say(HintAnnouncement(game_.model(), from, to));
 }
 
 void TableSpeech::ReadTable() {
-    Say(SpokenTable(game_.model));
+    Say(SpokenTable(game_.model()));
 }
 
 void TableSpeech::ReadStanding() {
     const QString verdict = verdict_ && !verdict_->isHidden() ? verdict_->text() : QString();
-    Say(StandingAnnouncement(game_.MoveCount(), verdict, game_.model.DealNumber));
+    Say(StandingAnnouncement(game_.MoveCount(), verdict, game_.model().DealNumber));
 }
 
 int TableSpeech::FocusedPile() const {
@@ -119,7 +119,7 @@ void TableSpeech::SayNext() {
 void TableSpeech::SayNow(const QString& text) {
     said_ = text;
     const int pile = FocusedPile();
-    QObject* on = pile ? static_cast<QObject*>(game_.Piles[pile]) : table_;
+    QObject* on = pile ? static_cast<QObject*>(game_.Piles()[pile]) : table_;
     saidOn_.insert(on, text);
     if (QAccessible::isActive())
         Notify(on, QAccessible::DescriptionChanged);
@@ -127,7 +127,7 @@ void TableSpeech::SayNow(const QString& text) {
 
 void TableSpeech::Rename(int pile) {
     if (model::IsPileNumber(pile))
-        Notify(game_.Piles[pile], QAccessible::NameChanged);
+        Notify(game_.Piles()[pile], QAccessible::NameChanged);
 }
 
 void TableSpeech::RenameAll() {
@@ -140,7 +140,7 @@ void TableSpeech::FocusPile(int pile) {
         return;
     focusSent_ = pile;
     if (pile && QAccessible::isActive())
-        Notify(game_.Piles[pile], QAccessible::Focus);
+        Notify(game_.Piles()[pile], QAccessible::Focus);
 }
 
 // The keyboard's frame shows, moves or hides: the accessible focus goes with it.

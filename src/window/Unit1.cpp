@@ -14,7 +14,6 @@
 #include "celebration/Celebration.h"
 #include "dealfile/DealFile.h"
 #include "dealing/Deal.h"
-#include "dealing/Shuffle.h"
 #include "play/Dragging.h"
 #include "play/HeldCardScroll.h"
 #include "play/Redo.h"
@@ -52,10 +51,11 @@ QFont Font(const QStringList& families, int pixelSize, bool bold) {
 
 } // namespace
 
-TForm1::TForm1(toolkit::Services& services)
+TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     : TForm(services), Timer(services, 6), Trozd(services, 1), services_(services),
-      game_(services, *this) {
-    game_.dealDraws = &dealDraws_;
+      game_(services, *this, draws ? *draws : dealDraws_) {
+    // Before the table's own view: the timers follow the phase before a card moves.
+    game_.controller().Subscribe([this](const model::Change& change) { GameChanged(change); });
     winnableOnly_ = LoadWinnableOnly();
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
@@ -75,6 +75,10 @@ TForm1::TForm1(toolkit::Services& services)
     InstallShortcuts(*this);
     keyboard_ = std::make_unique<KeyboardPlay>(game_, this, Client());
     speech_ = std::make_unique<TableSpeech>(game_, *keyboard_, Client(), VerdictLabel, services);
+    game_.controller().Subscribe([this](const model::Change& change) {
+        if (speech_)
+            speech_->Changed(change);
+    });
     assistant_->OnHint = [this](int from, int to) { speech_->Hinted(from, to); };
     InstallTableAccessibility();
 }
@@ -179,8 +183,8 @@ void TForm1::DealNumberClick() {
 }
 
 void TForm1::RestartClick() {
-    if (game_.model.DealNumber != 0)
-        DealNumber(game_.model.DealNumber);
+    if (game_.model().DealNumber != 0)
+        DealNumber(game_.model().DealNumber);
 }
 
 void TForm1::RedoClick() {
@@ -226,7 +230,7 @@ void TForm1::KolorTlaClick() {
 void TForm1::OdtworzClick() {
     EndDrag();
     RestoreDeal();
-    if (game_.model.DealNumber == 0)
+    if (game_.model().DealNumber == 0)
         DealNumberLabel->clear(); // a restored deal has no number
 }
 
@@ -246,7 +250,7 @@ void TForm1::TrozdTimer() {
     dealing::AdvanceDeal(game_);
 }
 void TForm1::Shuffle() {
-    dealing::Shuffle(game_, game_.model.DealNumber);
+    game_.controller().Shuffle(game_.model().DealNumber, game_.draws());
 }
 void TForm1::SaveDeal() {
     dealfile::SaveDeal(game_);
@@ -274,9 +278,27 @@ void TForm1::ShowStatus(const QString& text) {
     Label1->SetCaption(text);
 }
 
+void TForm1::GameChanged(const model::Change& change) {
+    // A restored table stops whatever runs, the hidden celebration command's timer too.
+    if (change.phase != shownPhase_ || change.what == model::What::TableRestored)
+        PhaseChanged(change.phase);
+    switch (change.what) {
+    case model::What::ShuffleBegun:
+    case model::What::DealBegun:
+    case model::What::CardDealt:
+    case model::What::CardTaken:
+    case model::What::RedoDropped:
+        break;
+    default:
+        if (assistant_)
+            assistant_->TableChanged();
+    }
+}
+
 // The deal timer runs while the cards fly to their piles, the celebration timer from the
 // win to the next deal; a won game has nothing to take back.
 void TForm1::PhaseChanged(model::Phase phase) {
+    shownPhase_ = phase;
     Trozd.SetEnabled(phase == model::Phase::Dealing);
     Timer.SetEnabled(phase == model::Phase::Won);
     Button3->setEnabled(phase != model::Phase::Won);
@@ -288,16 +310,6 @@ toolkit::TColor TForm1::TableColour() const {
 
 void TForm1::SetTableColour(toolkit::TColor colour) {
     SetColor(colour);
-}
-
-void TForm1::TableChanged() {
-    if (assistant_)
-        assistant_->TableChanged();
-}
-
-void TForm1::Changed(const model::Change& change) {
-    if (speech_)
-        speech_->Changed(change);
 }
 
 void TForm1::ShowWinnableOnly() {

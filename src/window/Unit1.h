@@ -23,7 +23,9 @@ class Services;
 // timers that drive the deal and the win celebration, and the table of cards and piles.
 class TForm1 : public toolkit::TForm, private GameEvents {
 public:
-    explicit TForm1(toolkit::Services& services);
+    // The shuffle draws from `draws`, or from the numbered deals' own generator when none
+    // is given.
+    explicit TForm1(toolkit::Services& services, model::ShuffleDraws* draws = nullptr);
     ~TForm1() override;
 
     Game& game() { return game_; }
@@ -85,15 +87,17 @@ private:
     void EndDrag();
 
     void ShowStatus(const QString& text) override;
-    void PhaseChanged(model::Phase phase) override;
     toolkit::TColor TableColour() const override;
     void SetTableColour(toolkit::TColor colour) override;
-    void TableChanged() override;
-    void Changed(const model::Change& change) override;
+    // Each change of the game: the timers and "Cofnij" follow the phase, and a table the
+    // player may think about has its verdict worked out again.
+    void GameChanged(const model::Change& change);
+    void PhaseChanged(model::Phase phase);
 
     toolkit::Services& services_;
     dealing::NumberedDealDraws dealDraws_;
     Game game_;
+    model::Phase shownPhase_ = model::Phase::BeforeFirstDeal;
     std::unique_ptr<Assistant> assistant_;
     bool winnableOnly_ = false;
     std::unique_ptr<KeyboardPlay> keyboard_;

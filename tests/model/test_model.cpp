@@ -47,7 +47,6 @@ Table DealtWith(const std::map<int, std::array<int, 4>>& piles) {
 model::Placement Move(Table& table, int from, int to) {
     const int card = model::ZeStolu(table, from);
     const model::Placement placed = model::NaStol(table, card, to);
-    table.DragCard = 0;
     return placed;
 }
 

@@ -100,14 +100,14 @@ QPoint Hand::RandomPoint() {
         return table_.ToWindow(card.pos() + dice_.Point(0, CardWidth - 1, 0, CardHeight - 1));
     }
     if (kind < 40) {
-        const TStolik& pile = *game.Piles[dice_.Uniform(1, PileCount)];
+        const TStolik& pile = *game.Piles()[dice_.Uniform(1, PileCount)];
         const TKarta* top = pile.TopCard();
         if (top)
             return table_.ToWindow(TestTable::GripOf(*top));
         return table_.ToWindow(pile.geometry().center());
     }
     if (kind < 55) {
-        const TStolik& pile = *game.Piles[dice_.Uniform(1, PileCount)];
+        const TStolik& pile = *game.Piles()[dice_.Uniform(1, PileCount)];
         return table_.ToWindow(pile.pos() + dice_.Point(0, PileWidth - 1, 0, PileHeight - 1));
     }
     if (kind < 70)
@@ -152,7 +152,7 @@ void Hand::ReleaseAll() {
 void Hand::LetGoOfHeldCard() {
     ReleaseAll();
     Game& game = table_.game();
-    if (!game.model.Dragging())
+    if (!game.model().Dragging())
         return;
     QWidget* client = table_.form->Client();
     for (int i = 1; i <= CardCount; ++i) {
@@ -192,7 +192,7 @@ TKarta& Hand::CardToPress() {
     Game& game = table_.game();
     std::vector<TKarta*> movable;
     for (int p = 1; p <= PileCount; ++p)
-        if (TKarta* top = game.Piles[p]->TopCard(); top && top->Movable())
+        if (TKarta* top = game.Piles()[p]->TopCard(); top && top->Movable())
             movable.push_back(top);
     if (movable.empty() || dice_.Chance(0.2))
         return game.DeckCard(dice_.Uniform(1, CardCount));

@@ -21,14 +21,14 @@ void HistoryRuns::MoveAndUndo() {
     if (moves.empty())
         return;
     const Move move = moves[dice_.Index(moves.size())];
-    const Layout before = Snapshot(game.model);
+    const Layout before = Snapshot(game.model());
     const int countBefore = game.MoveCount();
     if (!mover_.Drag(move, QStringLiteral("move")))
         return;
     if (table_.form->Timer.Enabled())
         return; // the move won the game: nothing to take back
     referee_.Check(QStringLiteral("the move"));
-    const Layout after = Snapshot(game.model);
+    const Layout after = Snapshot(game.model());
     Undo();
     ++counters_.undoChecks;
     CompareLayout(before, QStringLiteral("undo of %1 -> %2").arg(move.from).arg(move.to));
@@ -102,7 +102,7 @@ bool HistoryRuns::PlayToAndFro(Move pair, std::deque<Layout>& before) {
     const int moves = model::MoveLimit - game.MoveCount() + dice_.Uniform(1, 15);
     for (int i = 0; i < moves; ++i) {
         const Move move = i % 2 == 0 ? pair : Move{pair.to, pair.from};
-        before.push_back(Snapshot(game.model));
+        before.push_back(Snapshot(game.model()));
         const bool wasFull = game.MoveCount() == model::MoveLimit;
         if (!mover_.Drag(move, QStringLiteral("fill move %1").arg(i + 1)))
             return false;

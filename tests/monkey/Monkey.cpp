@@ -157,5 +157,5 @@ void Monkey::Trace(Kind kind) {
                  "step %lld %s: moves %d, sets %d, input %d, deal %d, celebration %d, held %d\n",
                  counters_.steps, KindName(kind), game.MoveCount(), game.CompletedSets(),
                  game.InputEnabled(), table_.form->Trozd.Enabled(), table_.form->Timer.Enabled(),
-                 game.model.Dragging() ? 1 : 0);
+                 game.model().Dragging() ? 1 : 0);
 }

@@ -15,12 +15,12 @@ std::vector<Move> LegalMoves(TestTable& table) {
     Game& game = table.game();
     std::vector<Move> moves;
     for (int a = 1; a <= PileCount; ++a) {
-        const TStolik& from = *game.Piles[a];
+        const TStolik& from = *game.Piles()[a];
         const TKarta* card = from.TopCard();
         if (!card || !card->Movable() || IsBlue(from))
             continue;
         for (int b = 1; b <= PileCount; ++b)
-            if (b != a && play::MayPlace(*game.Piles[b], *card))
+            if (b != a && play::MayPlace(*game.Piles()[b], *card))
                 moves.push_back({a, b});
     }
     return moves;

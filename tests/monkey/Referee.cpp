@@ -1,11 +1,15 @@
 #include "Referee.h"
 
 #include "QtWarnings.h"
+#include "window/Unit1.h"
 
 #include <utility>
 
 Referee::Referee(TForm1& form, unsigned seed, std::function<void()> afterCheck)
-    : form_(form), afterCheck_(std::move(afterCheck)) {
+    : form_(form), afterCheck_(std::move(afterCheck)),
+      heard_(std::make_shared<model::Table>(form.game().model())) {
+    form.game().controller().Subscribe(
+        [heard = heard_, &game = form.game()](const model::Change&) { *heard = game.model(); });
     context_.seed = seed;
     TakeQtWarnings(); // what came before this run is not its doing
 }
@@ -18,7 +22,9 @@ void Referee::BeginStep(long long step, const QString& kind) {
 
 void Referee::Check(const QString& detail) {
     context_.kind = detail.isEmpty() ? stepKind_ : stepKind_ + QLatin1String(" / ") + detail;
-    faults_ << checker_.Check(form_, context_);
+    faults_ << checker_.Check(form_, *heard_, context_);
+    if (!(*heard_ == form_.game().model()))
+        Fail(QStringLiteral("the table changed without the controller's notification"));
     for (const QString& warning : TakeQtWarnings())
         Fail(QStringLiteral("Qt warned \"%1\"").arg(warning));
     afterCheck_();

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Invariants.h"
+#include "model/Table.h"
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class TForm1;
 
 // Judges a random-play run: checks the table against its rules and reports any Qt warning,
 // each fault named with the seed, the step and its kind so that the run can be replayed.
+// The table it checks is the one the game's controller last announced: a change made
+// without its notification leaves that table behind the game's own, which is a fault too.
 class Referee {
 public:
     // `afterCheck` runs after every check, to look at what the table has reached.
@@ -34,4 +38,6 @@ private:
     QString stepKind_;
     QStringList faults_;
     std::function<void()> afterCheck_;
+    // Kept by the controller's listener, which may outlive the referee.
+    std::shared_ptr<model::Table> heard_;
 };

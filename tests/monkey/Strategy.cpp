@@ -82,8 +82,8 @@ std::optional<Move> Strategy::GoodMove() {
     double best = -1e9;
     std::vector<Move> bestMoves;
     for (const Move& m : moves) {
-        const TStolik& from = *game.Piles[m.from];
-        const TStolik& to = *game.Piles[m.to];
+        const TStolik& from = *game.Piles()[m.from];
+        const TStolik& to = *game.Piles()[m.to];
         double gain = (to.Count() == 0 ? 1 : 1 + TopRun(to)) - TopRun(from);
         if (to.Count() == 0 && FourOfOneRank(from))
             gain = 0.5;
@@ -107,8 +107,8 @@ std::optional<Move> Strategy::GoodMove() {
 std::optional<Move> Strategy::ReturnableMove() {
     Game& game = table_.game();
     for (const Move& m : LegalMoves(table_)) {
-        const TStolik& from = *game.Piles[m.from];
-        const TStolik& to = *game.Piles[m.to];
+        const TStolik& from = *game.Piles()[m.from];
+        const TStolik& to = *game.Piles()[m.to];
         const TKarta& card = *from.TopCard();
         const bool mayReturn =
             from.Count() == 1 || from.Slot(from.Count() - 2)->Rank() == card.Rank();

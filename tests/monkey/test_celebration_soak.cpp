@@ -76,7 +76,7 @@ void CelebrationSoakTest::millionTicksKeepCardsHomeAndMemoryFlat() {
                                      .arg(p)
                                      .arg(colour, 0, 16)));
         }
-        if (game.celebration.CelebCard != 1 || game.celebration.CelebFrame != 0)
+        if (game.celebration().CelebCard != 1 || game.celebration().CelebFrame != 0)
             continue;
         // A round is over: every card has been thrown once.
         ++rounds;

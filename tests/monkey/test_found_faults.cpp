@@ -41,7 +41,7 @@ void FoundFaultsTest::undoWhoseDropWinsTakesNothingBack() {
     QCOMPARE(game.MoveCount(), 24);
     TKarta& held = *table.pile(13).TopCard();
     table.Press(TestTable::GripOf(held));
-    QVERIFY(game.model.Dragging());
+    QVERIFY(game.model().Dragging());
 
     if (toButton) {
         table.form->Button3->setFocus();

@@ -54,66 +54,121 @@ const bool longSoakTimeLimitLifted = [] {
 struct Breakage {
     const char* name;
     bool duringDeal;
-    std::function<void(TestTable&)> breakIt;
+    // Breaks the table's controls itself, or returns a broken copy of its model to check.
+    std::function<model::Table(TestTable&)> breakIt;
     const char* reported; // nullptr: the table is sound
 };
 
 const std::vector<Breakage>& Breakages() {
     static const std::vector<Breakage> cases{
-        {"sound table", false, [](TestTable&) {}, nullptr},
-        {"sound deal in progress", true, [](TestTable&) {}, nullptr},
+        {"sound table", false, [](TestTable& t) { return t.model(); }, nullptr},
+        {"sound deal in progress", true, [](TestTable& t) { return t.model(); }, nullptr},
         {"card on two piles", false,
          [](TestTable& t) {
-             t.model().Piles[14].Slot[0] = t.model().Piles[1].Slot[3];
-             t.model().Piles[14].Count = 1;
+             model::Table m = t.model();
+             m.Piles[14].Slot[0] = m.Piles[1].Slot[3];
+             m.Piles[14].Count = 1;
+             return m;
          },
          "lies on pile 1 and pile 14"},
-        {"count below its slots", false, [](TestTable& t) { t.model().Piles[2].Count = 3; },
+        {"count below its slots", false,
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.Piles[2].Count = 3;
+             return m;
+         },
          "still names"},
-        {"count above four", false, [](TestTable& t) { t.model().Piles[3].Count = 5; },
+        {"count above four", false,
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.Piles[3].Count = 5;
+             return m;
+         },
          "holds 5 cards"},
         {"pile number wrong", false,
-         [](TestTable& t) { t.model().Cards[t.model().Piles[4].Slot[1]].PileNo = 9; },
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.Cards[m.Piles[4].Slot[1]].PileNo = 9;
+             return m;
+         },
          "has PileNo 9"},
         {"buried card movable", false,
-         [](TestTable& t) { t.model().Cards[t.model().Piles[4].Slot[0]].Movable = true; },
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.Cards[m.Piles[4].Slot[0]].Movable = true;
+             return m;
+         },
          "in slot 0 of 4 on pile 4 is movable"},
         {"top card locked", false,
-         [](TestTable& t) { t.model().Cards[t.model().Piles[5].TopCard()].Movable = false; },
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.Cards[m.Piles[5].TopCard()].Movable = false;
+             return m;
+         },
          "cannot be picked up"},
-        {"sets miscounted", false, [](TestTable& t) { t.model().CompletedSets = 1; },
+        {"sets miscounted", false,
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.CompletedSets = 1;
+             return m;
+         },
          "CompletedSets 1 but 0 piles"},
-        {"sets past thirteen", false, [](TestTable& t) { t.model().CompletedSets = 14; },
+        {"sets past thirteen", false,
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.CompletedSets = 14;
+             return m;
+         },
          "above 13"},
-        {"history past its limit", false, [](TestTable& t) { t.model().history.MoveCount = 201; },
+        {"history past its limit", false,
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.history.MoveCount = 201;
+             return m;
+         },
          "outside 0..200"},
         {"history names no pile", false,
          [](TestTable& t) {
-             t.model().history.MoveCount = 1;
-             t.game().model.history.Moves[1] = {0, 3, 5};
+             model::Table m = t.model();
+             m.history.MoveCount = 1;
+             m.history.Moves[1] = {0, 3, 5};
              t.form->Label1->setText(MoveText(1, 5, 0, 3));
+             return m;
          },
          "history record 1 of 1 reads 0 -> 3"},
         {"card lost", false,
          [](TestTable& t) {
-             model::Pile& pile = t.model().Piles[6];
+             model::Table m = t.model();
+             model::Pile& pile = m.Piles[6];
              --pile.Count;
              pile.Slot[pile.Count] = 0;
+             return m;
          },
          "lies on no pile and is not held"},
         {"card out of place", false,
          [](TestTable& t) {
              t.pile(7).Slot(2)->SetPosition({5, 5});
+             return t.model();
          },
          "lies at (5,5)"},
-        {"card under the one beneath", false, [](TestTable& t) { t.pile(7).Slot(0)->raise(); },
+        {"card under the one beneath", false,
+         [](TestTable& t) {
+             t.pile(7).Slot(0)->raise();
+             return t.model();
+         },
          "lies beneath the card under it"},
-        {"status out of date", false, [](TestTable& t) { t.form->Label1->setText("x"); },
+        {"status out of date", false,
+         [](TestTable& t) {
+             t.form->Label1->setText("x");
+             return t.model();
+         },
          "the status reads"},
         {"blue pile of mixed ranks", false,
          [](TestTable& t) {
+             model::Table m = t.model();
              t.pile(8).SetBrushColor(toolkit::clBlue);
-             t.model().CompletedSets = 1;
+             m.CompletedSets = 1;
+             return m;
          },
          "holds no four of a rank"},
         {"celebration over a broken set", false,
@@ -123,24 +178,37 @@ const std::vector<Breakage>& Breakages() {
                  t.DragTop(p, 14);
                  t.DragTop(14, p);
              }
-             model::Pile& pile = t.model().Piles[3];
+             model::Table m = t.model();
+             model::Pile& pile = m.Piles[3];
              --pile.Count;
-             t.model().Cards[pile.Slot[pile.Count]].PileNo = 14;
-             t.model().Piles[14].Slot[0] = pile.Slot[pile.Count];
-             t.model().Piles[14].Count = 1;
+             m.Cards[pile.Slot[pile.Count]].PileNo = 14;
+             m.Piles[14].Slot[0] = pile.Slot[pile.Count];
+             m.Piles[14].Count = 1;
              pile.Slot[pile.Count] = 0;
+             return m;
          },
          "pile 3 holds 3 cards that make no set"},
         {"mouse play on during the deal", true,
-         [](TestTable& t) { t.model().phase = model::Phase::Playing; }, "mouse play is on"},
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.phase = model::Phase::Playing;
+             return m;
+         },
+         "mouse play is on"},
         {"card on pile 14 during the deal", true,
          [](TestTable& t) {
-             t.model().Piles[14].Count = 1;
-             t.model().Piles[14].Slot[0] = t.model().Deck[1];
+             model::Table m = t.model();
+             m.Piles[14].Count = 1;
+             m.Piles[14].Slot[0] = m.Deck[1];
+             return m;
          },
          "pile 14 holds 1 cards during the deal"},
         {"dealt card misplaced", true,
-         [](TestTable& t) { t.model().Piles[1].Slot[0] = t.model().Deck[1]; },
+         [](TestTable& t) {
+             model::Table m = t.model();
+             m.Piles[1].Slot[0] = m.Deck[1];
+             return m;
+         },
          "dealt Deck[52] is not in slot 0 of pile 1"},
     };
     return cases;
@@ -167,8 +235,8 @@ void MonkeyTest::checkerNamesTheBrokenRule() {
     } else {
         table.DealInOrder();
     }
-    breakage.breakIt(table);
-    const QStringList problems = InvariantChecker().Check(*table.form, {7, 3, "corrupt"});
+    const model::Table broken = breakage.breakIt(table);
+    const QStringList problems = InvariantChecker().Check(*table.form, broken, {7, 3, "corrupt"});
     if (!breakage.reported) {
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         return;

@@ -70,8 +70,7 @@ class RealWindow {
 public:
     RealWindow() {
         StartWithNoStoredSettings();
-        form = std::make_unique<TForm1>(services);
-        form->game().dealDraws = &services;
+        form = std::make_unique<TForm1>(services, &services);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window did not show");
@@ -135,7 +134,7 @@ void RealInputTest::wheelDuringADragKeepsTheCardUnderThePointer() {
     window.QuickDeal();
     const toolkit::ScrollView& view = window.form->View();
     QTRY_VERIFY(view.verticalScrollBar()->maximum() > 0);
-    TKarta& card = *window.form->game().Piles[1]->TopCard();
+    TKarta& card = *window.form->game().Piles()[1]->TopCard();
     const QPoint grip = card.pos() + QPoint(50, 60);
     window.PointerTo(grip);
     Xdotool({"mousedown", "1"});
@@ -149,7 +148,7 @@ void RealInputTest::wheelDuringADragKeepsTheCardUnderThePointer() {
     QCOMPARE(QCursor::pos(), gripOnScreen);
     // On over pile 14, as it shows now, and let go: the card goes there.
     const QPoint shift =
-        window.form->game().Piles[14]->geometry().center() - (card.pos() + QPoint(50, 68));
+        window.form->game().Piles()[14]->geometry().center() - (card.pos() + QPoint(50, 68));
     window.PointerTo(card.pos() + QPoint(50, 60) + shift);
     Xdotool({"mouseup", "1"});
     QTRY_COMPARE(card.PileNo(), 14);
@@ -159,7 +158,7 @@ void RealInputTest::heldCardAtTheBottomEdgeScrollsTheTable() {
     RealWindow window;
     window.QuickDeal();
     const toolkit::ScrollView& view = window.form->View();
-    TKarta& card = *window.form->game().Piles[11]->TopCard();
+    TKarta& card = *window.form->game().Piles()[11]->TopCard();
     const QPoint grip = card.pos() + QPoint(50, 60);
     window.PointerTo(grip);
     Xdotool({"mousedown", "1"});

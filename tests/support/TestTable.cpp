@@ -7,18 +7,18 @@
 
 namespace {
 
-std::unique_ptr<TForm1> FreshForm(FakeServices& services, bool keepSettings) {
+std::unique_ptr<TForm1> FreshForm(FakeServices& services, bool keepSettings, bool scripted) {
     if (keepSettings)
         IsolateSettings();
     else
         StartWithNoStoredSettings();
-    return std::make_unique<TForm1>(services);
+    return std::make_unique<TForm1>(services, scripted ? &services : nullptr);
 }
 
 } // namespace
 
-TestTable::TestTable(Settings settings) : form(FreshForm(services, settings == Settings::Kept)) {
-    game().dealDraws = &services;
+TestTable::TestTable(Settings settings, Draws draws)
+    : form(FreshForm(services, settings == Settings::Kept, draws == Draws::Scripted)) {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the main window did not show");

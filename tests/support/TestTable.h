@@ -16,16 +16,19 @@ public:
     // A table starts with no stored settings, unless it is to find what an earlier table
     // of the same test stored.
     enum class Settings { Fresh, Kept };
-    explicit TestTable(Settings settings = Settings::Fresh);
+    // The shuffle draws from the fake services' script, or as the game does, from the
+    // numbered deal's own generator.
+    enum class Draws { Scripted, Numbered };
+    explicit TestTable(Settings settings = Settings::Fresh, Draws draws = Draws::Scripted);
     ~TestTable();
 
     FakeServices services;
     std::unique_ptr<TForm1> form;
 
     Game& game() { return form->game(); }
-    model::Table& model() { return game().model; }
+    const model::Table& model() { return game().model(); }
     TKarta& deck(int i) { return game().DeckCard(i); }
-    TStolik& pile(int p) { return *game().Piles[p]; }
+    TStolik& pile(int p) { return *game().Piles()[p]; }
     // The card whose card number is `number`.
     TKarta& card(int number);
 
