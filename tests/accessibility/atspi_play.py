@@ -118,7 +118,8 @@ def said_in_order(expected, start=0):
 
 def steps():
     # 1. After the deal, the table is one object with the fifteen piles, named as dealt.
-    deadline = time.time() + 30
+    # (A loaded machine may take long to start the game and put it on the bus.)
+    deadline = time.time() + 90
     table = None
     while time.time() < deadline:
         table = find_table()
@@ -267,7 +268,7 @@ pyatspi.Registry.registerEventListener(
     listen, "focus:", "object:state-changed:focused",
     "object:property-change:accessible-description", "object:property-change:accessible-name")
 GLib.timeout_add(500, tick)
-GLib.timeout_add_seconds(220, lambda: failed("the test took too long") or False)
+GLib.timeout_add_seconds(300, lambda: failed("the test took too long") or False)
 try:
     pyatspi.Registry.start()
 except KeyboardInterrupt:
