@@ -9,13 +9,13 @@ namespace play {
 
 namespace {
 
+// The pile under the card's centre, or its own pile: the controller puts the card back
+// from a pile that will not take it, and says which pile refused it.
 int DropTarget(Game& game, const TKarta& card) {
     const QPoint centre(card.Left() + card.Width() / 2, card.Top() + card.Height() / 2);
-    for (int p = 1; p <= PileCount; ++p) {
-        const TStolik& pile = *game.Piles()[p];
-        if (CentreOver(pile, centre) && MayPlace(pile, card))
+    for (int p = 1; p <= PileCount; ++p)
+        if (CentreOver(*game.Piles()[p], centre))
             return p;
-    }
     return game.model().SourcePile;
 }
 

@@ -38,6 +38,8 @@ public:
     bool DemoRunning() const { return demo_.Running(); }
 
     toolkit::TTimer& FlashTimer() { return hint_.Timer(); }
+    // The hint is shown: the move from -> to.
+    void OnHint(std::function<void(int from, int to)> heard) { hint_.OnFlash = std::move(heard); }
     toolkit::TTimer& DemoTimer() { return demo_.Timer(); }
 
 private:

@@ -4,6 +4,7 @@
 #include "KeyboardPlay.h"
 #include "PlayerSettings.h"
 #include "RecordCommands.h"
+#include "TableSpeech.h"
 #include "Unit1.h"
 
 #include <QStringList>
@@ -73,6 +74,20 @@ std::vector<Command> MakeCommands() {
          {},
          QStringLiteral("Rozdanie dnia: to samo rozdanie do wygrania dla wszystkich tego dnia"),
          [](TForm1& form) { DealDayDeal(form); }},
+        {{Keys(Qt::Key_T)},
+         {},
+         QStringLiteral("Przeczytaj stół: wierzchnie karty, puste stosy, komplety"),
+         [](TForm1& form) {
+             if (form.speech())
+                 form.speech()->ReadTable();
+         }},
+        {{Keys(Qt::Key_I)},
+         {},
+         QStringLiteral("Przeczytaj, jak stoi gra: ruch, ocena, numer rozdania"),
+         [](TForm1& form) {
+             if (form.speech())
+                 form.speech()->ReadStanding();
+         }},
         {{}, {}, QStringLiteral("Kolor tła…"), [](TForm1& form) { form.KolorTla->click(); }},
         {{Keys(Qt::Key_F1)},
          {},

@@ -35,6 +35,8 @@ void HintFlash::Flash(const solver::Move& move) {
     const TKarta* card = held ? game_.DragCard() : game_.Piles()[move.from]->TopCard();
     if (!card)
         return;
+    if (OnFlash)
+        OnFlash(move.from, move.to);
     cardFrame_->Cover(card->geometry());
     pileFrame_->Cover(game_.Piles()[move.to]->geometry());
     ticks_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "toolkit/Timer.h"
 
 class FlashFrame;
@@ -24,6 +26,7 @@ public:
 
     void Hint();
     toolkit::TTimer& Timer() { return timer_; }
+    std::function<void(int from, int to)> OnFlash; // the hint is shown: move from -> to
 
 private:
     void Flash(const solver::Move& move);

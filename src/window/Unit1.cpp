@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleTable.h"
 #include "AppTitle.h"
 #include "Assistant.h"
 #include "CommandMenu.h"
@@ -12,6 +13,7 @@
 #include "PlayerSettings.h"
 #include "Shortcuts.h"
 #include "TableColourSetting.h"
+#include "TableSpeech.h"
 #include "ToolbarText.h"
 #include "WindowHints.h"
 #include "WinnableDealAhead.h"
@@ -91,12 +93,20 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
         if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
             ::ShowCommandMenu(*this, Client()->mapToGlobal(at));
     });
+    speech_ = std::make_unique<TableSpeech>(game_, *keyboard_, Client(), VerdictLabel, services);
+    game_.controller().Subscribe([this](const model::Change& change) {
+        if (speech_)
+            speech_->Changed(change);
+    });
+    assistant_->OnHint([this](int from, int to) { speech_->Hinted(from, to); });
+    InstallTableAccessibility();
 }
 
 // A press still held when the window goes must not reach a half-destroyed window.
 TForm1::~TForm1() {
     SetCapture(nullptr);
     record_.reset();
+    speech_.reset();
     keyboard_.reset();
     assistant_.reset();
 }

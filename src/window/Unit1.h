@@ -14,6 +14,7 @@ class Assistant;
 class GameRecord;
 class KeyboardPlay;
 class WinnableDealAhead;
+class TableSpeech;
 class QColorDialog;
 
 namespace toolkit {
@@ -37,6 +38,7 @@ public:
     // After the opening window: opens the record and, with `bringBack`, lays out the game
     // left open when the game last closed.
     void OpenRecord(bool bringBack);
+    TableSpeech* speech() const { return speech_.get(); } // none while the window is built
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<WinnableDealAhead> dealAhead_;
     std::unique_ptr<KeyboardPlay> keyboard_;
     std::unique_ptr<GameRecord> record_;
+    std::unique_ptr<TableSpeech> speech_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
     toolkit::TTimer noteTimer_;
     bool settingsWarned_ = false;

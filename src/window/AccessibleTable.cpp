@@ -1,0 +1,152 @@
+#include "AccessibleTable.h"
+
+#include "TableSpeech.h"
+#include "Unit1.h"
+#include "table/Game.h"
+#include "table/SpokenNames.h"
+#include "toolkit/ClientArea.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+TForm1* FormOf(const QWidget* widget) {
+    return dynamic_cast<TForm1*>(widget->window());
+}
+
+QAccessibleInterface* Interface(QObject* object) {
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+QString SaidOn(const QWidget* widget) {
+    const TForm1* form = FormOf(widget);
+    return form && form->speech() ? form->speech()->DescriptionOf(widget) : QString();
+}
+
+class AccessibleCard : public QAccessibleWidget {
+public:
+    explicit AccessibleCard(TKarta* card) : QAccessibleWidget(card, QAccessible::Graphic) {}
+
+    TKarta* Card() const { return static_cast<TKarta*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return SpokenCardName(Card()->Number());
+        return {};
+    }
+    QAccessibleInterface* parent() const override {
+        // A card on no pile (before the deal, or held) belongs to the table alone.
+        TForm1* form = FormOf(Card());
+        const int pile = Card()->PileNo();
+        if (!form || !model::IsPileNumber(pile))
+            return QAccessibleWidget::parent();
+        return Interface(form->game().Piles()[pile]);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+class AccessiblePile : public QAccessibleWidget {
+public:
+    explicit AccessiblePile(TStolik* pile) : QAccessibleWidget(pile, QAccessible::ListItem) {}
+
+    TStolik* Pile() const { return static_cast<TStolik*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        TForm1* form = FormOf(Pile());
+        if (!form)
+            return {};
+        if (t == QAccessible::Name)
+            return SpokenPileName(form->game().model(), Pile()->Number());
+        if (t == QAccessible::Description)
+            return SaidOn(Pile());
+        return {};
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        const TForm1* form = FormOf(Pile());
+        s.focused = form && form->speech() && form->speech()->FocusedPile() == Pile()->Number();
+        return s;
+    }
+    int childCount() const override { return static_cast<int>(Cards().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<TKarta*> cards = Cards();
+        return index >= 0 && index < static_cast<int>(cards.size()) ? Interface(cards[index])
+                                                                    : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<TKarta*> cards = Cards();
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            if (child && child->object() == cards[k])
+                return static_cast<int>(k);
+        return -1;
+    }
+    QAccessibleInterface* parent() const override { return Interface(Pile()->parentWidget()); }
+
+private:
+    // Bottom to top; a pile being dealt may read full before its cards have all landed.
+    std::vector<TKarta*> Cards() const {
+        std::vector<TKarta*> cards;
+        for (int k = 0; k < Pile()->Count() && k < model::PileCapacity; ++k)
+            if (TKarta* card = Pile()->Slot(k))
+                cards.push_back(card);
+        return cards;
+    }
+};
+
+class AccessibleTable : public QAccessibleWidget {
+public:
+    explicit AccessibleTable(QWidget* table) : QAccessibleWidget(table, QAccessible::List) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Stół");
+        if (t == QAccessible::Description)
+            return SaidOn(widget());
+        return {};
+    }
+    int childCount() const override { return Form() ? model::PileCount : 0; }
+    QAccessibleInterface* child(int index) const override {
+        TForm1* form = Form();
+        if (!form || index < 0 || index >= model::PileCount)
+            return nullptr;
+        return Interface(form->game().Piles()[index + 1]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* pile = child ? dynamic_cast<const TStolik*>(child->object()) : nullptr;
+        return pile && pile->parentWidget() == widget() ? pile->Number() - 1 : -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const TForm1* form = Form();
+        const int pile = form && form->speech() ? form->speech()->FocusedPile() : 0;
+        return pile ? child(pile - 1) : QAccessibleWidget::focusChild();
+    }
+
+private:
+    TForm1* Form() const {
+        TForm1* form = FormOf(widget());
+        return form && form->Client() == widget() ? form : nullptr;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* TableAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* pile = dynamic_cast<TStolik*>(widget))
+        return new AccessiblePile(pile);
+    if (auto* card = dynamic_cast<TKarta*>(widget))
+        return new AccessibleCard(card);
+    if (dynamic_cast<toolkit::ClientArea*>(widget))
+        return new AccessibleTable(widget);
+    return nullptr;
+}
+
+void InstallTableAccessibility() {
+    QAccessible::removeFactory(TableAccessibleFactory);
+    QAccessible::installFactory(TableAccessibleFactory);
+}
