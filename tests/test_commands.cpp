@@ -160,8 +160,13 @@ void CommandsTest::menuCommandsDoWhatTheirKeysDo_data() {
         const Command& command = commands[row];
         if (!command.inMenu || !command.run)
             continue;
-        // Backspace on a table that can be won has nowhere to go back to.
-        const bool changes = command.keys.value(0) != QKeySequence(Qt::Key_Backspace);
+        // Backspace on a table that can be won has nowhere to go back to; the statistics
+        // (no record is kept in tests) and what is read to a screen reader leave the
+        // table and the window as they are.
+        const QKeySequence key = command.keys.value(0);
+        const bool changes = key != QKeySequence(Qt::Key_Backspace) &&
+                             key != QKeySequence(Qt::Key_S) && key != QKeySequence(Qt::Key_T) &&
+                             key != QKeySequence(Qt::Key_I);
         QTest::newRow(qPrintable(command.description)) << row << changes;
     }
 }

@@ -16,8 +16,9 @@ Change Of(What what) {
 
 } // namespace
 
-int GameController::Subscribe(Listener listener) {
-    listeners_.push_back({++lastSubscription_, std::move(listener)});
+int GameController::Subscribe(Listener listener, Order order) {
+    const auto place = order == Order::AheadOfOthers ? listeners_.begin() : listeners_.end();
+    listeners_.insert(place, {++lastSubscription_, std::move(listener)});
     return lastSubscription_;
 }
 

@@ -29,7 +29,10 @@ public:
     const Table& table() const { return table_; }
     // Listeners are called in the order they subscribed, after the model shows the change.
     // A listener that goes before the controller unsubscribes with the number it was given.
-    int Subscribe(Listener listener);
+    // One that must hear of a change before any other (say, before a glide that blocks for a
+    // while) subscribes ahead of those already there.
+    enum class Order { AfterOthers, AheadOfOthers };
+    int Subscribe(Listener listener, Order order = Order::AfterOthers);
     void Unsubscribe(int subscription);
 
     // Dealing: the shuffle lines the pack up (ShuffleBegun), the deal begins (DealBegun)

@@ -34,6 +34,32 @@ int SlotOf(const model::Pile& pile, int card) {
     return 0;
 }
 
+// In the order of the pack from Deck[52] down, as a deal lays them out.
+void GlideEachCardInPlace(Game& game) {
+    const model::Table& table = game.model();
+    for (int n = CardCount; n >= 1; --n) {
+        TKarta& card = game.DeckCard(n);
+        const int p = card.PileNo();
+        if (p == 0)
+            continue;
+        GlideInto(game, card, *game.Piles()[p], SlotOf(table.Piles[p], card.Number()), false);
+        card.Repaint();
+    }
+}
+
+// Pile by pile, bottom card first, so each card lies over the one below it.
+void PutEachCardInPlace(Game& game) {
+    const model::Table& table = game.model();
+    for (int p = 1; p <= PileCount; ++p) {
+        TStolik& pile = *game.Piles()[p];
+        for (int k = 0; k < table.Piles[p].Count; ++k) {
+            TKarta& card = game.Card(table.Piles[p].Slot[static_cast<std::size_t>(k)]);
+            card.BringToFront();
+            card.SetPosition(pile.FanPoint(k));
+        }
+    }
+}
+
 } // namespace
 
 void SendHome(Game& game, TKarta& card) {
@@ -51,22 +77,10 @@ void ShowRestored(Game& game, bool atOnce) {
     const model::Table& table = game.model();
     for (TStolik* pile : game.Piles())
         pile->SetNormalLook();
-    for (int n = CardCount; n >= 1; --n) {
-        TKarta& card = game.DeckCard(n);
-        const int p = card.PileNo();
-        if (p == 0)
-            continue;
-        const model::Pile& pile = table.Piles[p];
-        const int slot = SlotOf(pile, card.Number());
-        TStolik& target = *game.Piles()[p];
-        if (atOnce) {
-            card.BringToFront();
-            card.SetPosition(target.FanPoint(slot));
-        } else {
-            GlideInto(game, card, target, slot, false);
-            card.Repaint();
-        }
-    }
+    if (atOnce)
+        PutEachCardInPlace(game);
+    else
+        GlideEachCardInPlace(game);
     for (int p = 1; p <= PileCount; ++p)
         if (table.Piles[p].Completed)
             game.Piles()[p]->ShowCompleted();

@@ -28,8 +28,10 @@ GameRecord::GameRecord(Game& game, QLabel* label)
       recorder_(
           file_, runner_, QCoreApplication::applicationPid(),
           [] { return QDateTime::currentDateTimeUtc(); }, GameRunning) {
+    // Kept before the table shows it: a shuffle or a glide holds the window for a while.
     subscription_ = game_.controller().Subscribe(
-        [this](const model::Change& change) { Changed(change, game_.model()); });
+        [this](const model::Change& change) { Changed(change, game_.model()); },
+        model::GameController::Order::AheadOfOthers);
     recorder_.onNotice = [this](const QString& text) {
         std::fprintf(stderr, "floranty: %s\n", qPrintable(text));
         Say(text);
