@@ -3,6 +3,7 @@
 #include "model/HeldCard.h"
 #include "model/Play.h"
 #include "solver/TablePosition.h"
+
 solver::Position SolverPosition(const model::Table& table) {
     return solver::FromTable(model::WithHeldCardBack(table));
 }
