@@ -11,33 +11,23 @@ dealt_table=$(realpath "$3")
 deal=$4
 work=$(mktemp -d)
 trap 'kill -9 "${app:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; [ -n "${KEEP:-}" ] && cp "$work"/*.png "$work/stderr" "$KEEP"/; exit 1; }
+source "$(dirname "$0")/../screens/xvfb.sh"
 
 table=$("$dealt_table" "$deal")
 solution=$(echo "$table" | "$solve")
 [[ $solution == win* ]] || fail "deal $deal has no win: $solution"
 read -r -a moves <<<"${solution#*: }"
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ $(cat "$work/display") == *$'\n'* ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+start_xvfb 1280x900 "$work"
 record="$work/data/floranty/floranty.sqlite"
 cd "$work"
 
 start() {
   "$game" "$@" 2>>"$work/stderr" &
   app=$!
-  window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name "^Pasjans - FLORANTY$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no window appeared: $(cat "$work/stderr")"
+  window=$(game_window "$app")
+  [ -n "$window" ] || fail "no window appeared: $(cat "$work/stderr")
+$(kill -0 "$xvfb" 2>/dev/null && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has gone: $(cat "$work/xvfb.log")")"
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 # The table below the toolbar strip, as it shows.
