@@ -1,13 +1,13 @@
 // Prints the table that deal N leaves, in floranty-solve's one-line form, so that a
 // real-window test knows what the game shows after `floranty --deal N`.
+#include "DealArgument.h"
 #include "model/DealNumber.h"
 #include "model/DealtPosition.h"
 #include "solver/PositionText.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
+#include <optional>
 
 namespace {
 
@@ -26,14 +26,11 @@ solver::Position DealtTable(std::uint32_t dealNumber) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view text = argc == 2 ? argv[1] : "";
-    std::uint32_t dealNumber = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), dealNumber);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        dealNumber < model::FirstDealNumber) {
+    const std::optional<std::uint32_t> dealNumber = DealArgument(argc, argv);
+    if (!dealNumber) {
         std::fputs("usage: floranty-dealt-table N   (N = 1 .. 4294967295)\n", stderr);
         return 2;
     }
-    std::printf("%s\n", solver::FormatPosition(DealtTable(dealNumber)).c_str());
+    std::printf("%s\n", solver::FormatPosition(DealtTable(*dealNumber)).c_str());
     return 0;
 }
