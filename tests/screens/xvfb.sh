@@ -11,7 +11,24 @@ fail() {
 # start_xvfb WIDTHxHEIGHT WORK: starts Xvfb on a free display (its pid in $xvfb) and points
 # DISPLAY at it; the game's settings and data go under the folder WORK, never the user's.
 start_xvfb() {
+  local size=$1 work=$2 attempt
+  for attempt in 1 2 3; do
+    start_one_xvfb "$size" "$work"
+    # A server that has just left the same display may take its socket with it: then no
+    # client reaches this one, although it runs. Another display is taken instead.
+    xdpyinfo >/dev/null 2>&1 && break
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    [ "$attempt" -lt 3 ] || fail "no client reaches Xvfb on $DISPLAY"
+  done
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
+  export XDG_DATA_HOME="$work/data"
+}
+
+start_one_xvfb() {
   local size=$1 work=$2
+  : >"$work/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 200); do
@@ -20,9 +37,6 @@ start_xvfb() {
   done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
-  export XDG_DATA_HOME="$work/data"
 }
 
 # game_window [PID]: waits up to 10 s for the game's window and prints its id; prints
