@@ -3,11 +3,12 @@
 // left idle for a while to read its memory, wake-ups and CPU time from /proc.
 //
 //   floranty_bench_startup BINARY RUNS IDLE_SECONDS
-//   floranty_bench_startup --versus FLOOR GAME RUNS
+//   floranty_bench_startup --versus FLOOR GAME RUNS [NAME]
 //
 // The second form starts the floor program (a bare window with the game's toolbar) and the
 // game by turns, RUNS times each, and reads each one's start-up and private memory (USS)
 // once it is idle: the game's figures as ratios of the floor's, taken in the same minutes.
+// NAME (default "lean") begins the figures' names, to tell runs in other settings apart.
 //
 // Prints one "SAMPLE <figure> <value>" line per measurement, like the other benchmarks.
 #include "ProcStats.h"
@@ -34,8 +35,8 @@ using Clock = std::chrono::steady_clock;
 const char* const WindowTitle = "Pasjans - FLORANTY";
 const char* const FloorTitle = "Floranty floor";
 
-void Sample(const char* figure, double value) {
-    std::printf("SAMPLE %s %.4f\n", figure, value);
+void Sample(const std::string& figure, double value) {
+    std::printf("SAMPLE %s %.4f\n", figure.c_str(), value);
     std::fflush(stdout);
 }
 
@@ -131,7 +132,8 @@ double Slowest(const std::vector<double>& values) {
 }
 
 // The game and the floor by turns, so that both meet the same load on the machine.
-int Versus(Display* display, const char* floor, const char* game, int runs) {
+int Versus(Display* display, const char* floor, const char* game, int runs,
+           const std::string& name) {
     std::vector<double> floorMs, gameMs, floorUss, gameUss;
     for (int run = 0; run < runs; ++run) {
         for (const bool isGame : {false, true}) {
@@ -143,17 +145,17 @@ int Versus(Display* display, const char* floor, const char* game, int runs) {
             Stop(display, started.pid);
         }
     }
-    Sample("lean.floor_startup_ms", Median(floorMs));
-    Sample("lean.game_startup_ms", Median(gameMs));
-    Sample("lean.startup_ratio", Median(gameMs) / Median(floorMs));
-    Sample("lean.floor_startup_slowest_ms", Slowest(floorMs));
-    Sample("lean.game_startup_slowest_ms", Slowest(gameMs));
+    Sample(name + ".floor_startup_ms", Median(floorMs));
+    Sample(name + ".game_startup_ms", Median(gameMs));
+    Sample(name + ".startup_ratio", Median(gameMs) / Median(floorMs));
+    Sample(name + ".floor_startup_slowest_ms", Slowest(floorMs));
+    Sample(name + ".game_startup_slowest_ms", Slowest(gameMs));
     // Spread: the slowest start over the median one; the game's may be no wider.
-    Sample("lean.spread_excess",
+    Sample(name + ".spread_excess",
            Slowest(gameMs) / Median(gameMs) - Slowest(floorMs) / Median(floorMs));
-    Sample("lean.floor_uss_mb", Median(floorUss));
-    Sample("lean.game_uss_mb", Median(gameUss));
-    Sample("lean.uss_ratio", Median(gameUss) / Median(floorUss));
+    Sample(name + ".floor_uss_mb", Median(floorUss));
+    Sample(name + ".game_uss_mb", Median(gameUss));
+    Sample(name + ".uss_ratio", Median(gameUss) / Median(floorUss));
     return 0;
 }
 
@@ -183,10 +185,10 @@ int Alone(Display* display, const char* binary, int runs, int idleSeconds) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool versus = argc == 5 && std::strcmp(argv[1], "--versus") == 0;
-    if (argc < 4 || (argc == 5 && !versus)) {
+    const bool versus = argc >= 5 && std::strcmp(argv[1], "--versus") == 0;
+    if (argc < 4 || (argc >= 5 && !versus) || argc > 6) {
         std::fputs("usage: floranty_bench_startup BINARY RUNS IDLE_SECONDS\n"
-                   "       floranty_bench_startup --versus FLOOR GAME RUNS\n",
+                   "       floranty_bench_startup --versus FLOOR GAME RUNS [NAME]\n",
                    stderr);
         return 1;
     }
@@ -197,8 +199,9 @@ int main(int argc, char* argv[]) {
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     Drain(display);
-    const int result = versus ? Versus(display, argv[2], argv[3], std::atoi(argv[4]))
-                              : Alone(display, argv[1], std::atoi(argv[2]), std::atoi(argv[3]));
+    const int result =
+        versus ? Versus(display, argv[2], argv[3], std::atoi(argv[4]), argc == 6 ? argv[5] : "lean")
+               : Alone(display, argv[1], std::atoi(argv[2]), std::atoi(argv[3]));
     XCloseDisplay(display);
     return result;
 }

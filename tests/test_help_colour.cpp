@@ -179,6 +179,10 @@ void HelpColourTest::storedColourReadAtStart_data() {
     QTest::newRow("seven digits") << QByteArray("[table]\ncolour=#0a141e0\n")
                                   << toolkit::clMoneyGreen;
     QTest::newRow("not hex") << QByteArray("[table]\ncolour=#0g141e\n") << toolkit::clMoneyGreen;
+    QTest::newRow("upper-case hex")
+        << QByteArray("[table]\ncolour=#0A141E\n") << toolkit::RGBColor(10, 20, 30);
+    QTest::newRow("a digit of another script") // Arabic-Indic three, in UTF-8
+        << QByteArray("[table]\ncolour=#0a141\xd9\xa3\n") << toolkit::clMoneyGreen;
     QTest::newRow("binary rubbish")
         << QByteArray("\x01\xff[\x00\x80=\n\xfe", 8) << toolkit::clMoneyGreen;
     QTest::newRow("unreadable: a folder") << QByteArray() << toolkit::clMoneyGreen;

@@ -10,6 +10,8 @@ class ScaledTest : public QObject {
 
 private slots:
     void cardsDrawTheirDoubleSizePictures();
+    void picturesAreFoundWhateverTheCase_data();
+    void picturesAreFoundWhateverTheCase();
 };
 
 void ScaledTest::cardsDrawTheirDoubleSizePictures() {
@@ -25,6 +27,30 @@ void ScaledTest::cardsDrawTheirDoubleSizePictures() {
         const QImage doubleSize = toolkit::LoadBitmapResource(name, QSize(100, 136))
                                       .doubleSize.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, doubleSize);
+    }
+}
+
+void ScaledTest::picturesAreFoundWhateverTheCase_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("lower case") << "t01" << true;
+    QTest::newRow("upper case") << "P13" << true;
+    QTest::newRow("mixed") << "k07" << true;
+    QTest::newRow("no such rank") << "t14" << false;
+    QTest::newRow("no such suit") << "x01" << false;
+    QTest::newRow("a suffix of its own") << "t01@3x" << false;
+}
+
+void ScaledTest::picturesAreFoundWhateverTheCase() {
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    try {
+        const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(name, QSize(100, 136));
+        QVERIFY(found);
+        QCOMPARE(bitmap.picture.size(), QSize(100, 136));
+        QCOMPARE(bitmap.doubleSize.size(), QSize(200, 272)); // this screen is scaled
+    } catch (const toolkit::ResourceError& error) {
+        QVERIFY2(!found, error.what());
     }
 }
 

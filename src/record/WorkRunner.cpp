@@ -12,7 +12,7 @@ void InlineRunner::Run(Work work) {
         finish();
 }
 
-ThreadRunner::ThreadRunner() : home_(std::make_unique<QObject>()), thread_([this] { Serve(); }) {}
+ThreadRunner::ThreadRunner() : home_(std::make_unique<QObject>()) {}
 
 ThreadRunner::~ThreadRunner() {
     {
@@ -22,13 +22,16 @@ ThreadRunner::~ThreadRunner() {
     }
     cancel_ = true;
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void ThreadRunner::Run(Work work) {
     {
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(work));
+        if (!thread_.joinable()) // the first work starts the thread
+            thread_ = std::thread([this] { Serve(); });
     }
     wake_.notify_one();
 }

@@ -28,7 +28,8 @@ public:
     void Run(Work work) override;
 };
 
-// One thread of its own, one piece of work at a time, in order; each finish is posted to
+// One thread of its own, started by the first work, one piece of work at a time, in order
+// (Run is called on the thread that made the runner); each finish is posted to
 // the thread that made the runner. Work left when the runner goes is cancelled: what it
 // was for is done again at the next start.
 class ThreadRunner final : public WorkRunner {

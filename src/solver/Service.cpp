@@ -11,8 +11,7 @@ struct Service::Shared {
 };
 
 Service::Service(Post post, Failed failed)
-    : post_(std::move(post)), failed_(std::move(failed)), shared_(std::make_shared<Shared>()),
-      thread_([this] { Serve(); }) {}
+    : post_(std::move(post)), failed_(std::move(failed)), shared_(std::make_shared<Shared>()) {}
 
 Service::~Service() {
     {
@@ -23,7 +22,8 @@ Service::~Service() {
         ForgetDeliveries();
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void Service::Run(Job job) {
@@ -32,6 +32,9 @@ void Service::Run(Job job) {
         waiting_ = std::move(job);
         cancel_ = true;
         ForgetDeliveries();
+        // The thread starts with the first job: a help never asked for costs no thread.
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { Serve(); });
     }
     wake_.notify_one();
 }

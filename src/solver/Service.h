@@ -15,7 +15,7 @@ namespace solver {
 // A new job cancels the one running and replaces any still waiting, so the newest table
 // always wins. What a job finds goes back to the owner's thread through `post`, and is
 // dropped there when a newer job or CancelAll came in the meantime, or the service is gone.
-// The thread sleeps while there is nothing to do.
+// The thread starts with the first job and sleeps while there is nothing to do.
 class Service {
 public:
     // Runs on the owner's thread, once the job is over.
@@ -34,6 +34,7 @@ public:
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
+    // Called on the owner's thread only.
     void Run(Job job);
     // Drops the waiting job, cancels the one running and forgets what either would deliver.
     void CancelAll();
@@ -52,7 +53,7 @@ private:
     Job waiting_;
     bool stopping_ = false;
     std::atomic<bool> cancel_{false};
-    std::thread thread_; // last: started once everything it uses exists, joined first
+    std::thread thread_; // started by the first Run, once everything it uses exists; joined first
 };
 
 } // namespace solver

@@ -2,9 +2,8 @@
 
 #include "Dib.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 #include <algorithm>
 
@@ -14,24 +13,21 @@ namespace {
 
 const QString ResourceDirectory = QStringLiteral(":/bitmaps");
 
-// The pictures' names, listed once: the program's resources do not change while it runs.
-const QStringList& ResourceEntries() {
-    static const QStringList entries = QDir(ResourceDirectory).entryList(QDir::Files);
-    return entries;
-}
-
+// The resources hold the pictures under upper-case names ("T01"), their double-size
+// companions with a lower-case suffix ("T01@2x"); any other spelling finds the same picture.
 QString FindResource(const QString& name) {
-    for (const QString& entry : ResourceEntries())
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return ResourceDirectory + '/' + entry;
-    return {};
+    const qsizetype suffix = name.indexOf(QLatin1Char('@'));
+    const QString stored =
+        suffix < 0 ? name.toUpper() : name.left(suffix).toUpper() + name.mid(suffix).toLower();
+    const QString path = ResourceDirectory + QLatin1Char('/') + stored;
+    return QResource(path).isValid() ? path : QString();
 }
 
 QImage Decode(const QString& path, const QString& name, QSize size) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = QResource(path).uncompressedData();
+    if (bytes.isEmpty())
         throw ResourceError("nie można odczytać obrazka " + name.toStdString());
-    const DibResult result = decodeDib(file.readAll(), size);
+    const DibResult result = decodeDib(bytes, size);
     if (!result.ok())
         throw ResourceError("obrazek " + name.toStdString() + " jest uszkodzony (" +
                             result.error.toStdString() + ")");
@@ -48,15 +44,24 @@ bool AnyScreenScaled() {
 
 } // namespace
 
-BitmapResource LoadBitmapResource(const QString& name, QSize size) {
+QImage ReadBitmapResource(const QString& name, QSize size) {
     const QString path = FindResource(name);
     if (path.isEmpty())
         throw ResourceError("w programie brakuje obrazka " + name.toStdString());
+    return Decode(path, name, size);
+}
+
+BitmapResource LoadBitmapResource(const QString& name, QSize size) {
+    return WithDoubleSize(name, size, ReadBitmapResource(name, size));
+}
+
+BitmapResource WithDoubleSize(const QString& name, QSize size, QImage picture) {
     BitmapResource bitmap;
-    bitmap.picture = Decode(path, name, size);
+    bitmap.picture = std::move(picture);
+    if (!AnyScreenScaled())
+        return bitmap;
     const QString doubleName = name + QStringLiteral("@2x");
-    const QString doublePath = FindResource(doubleName);
-    if (!doublePath.isEmpty() && AnyScreenScaled())
+    if (const QString doublePath = FindResource(doubleName); !doublePath.isEmpty())
         bitmap.doubleSize = Decode(doublePath, doubleName, size * 2);
     return bitmap;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace toolkit {
@@ -23,5 +24,15 @@ struct BitmapResource {
 
 // Throws ResourceError, naming the picture and the fault, when it is missing or malformed.
 BitmapResource LoadBitmapResource(const QString& name, QSize size);
+
+// The picture alone, without its companion: safe on any thread, even before the application
+// object exists. Throws as LoadBitmapResource does.
+QImage ReadBitmapResource(const QString& name, QSize size);
+
+// `picture`, read already, with its double-size companion when a screen is scaled.
+BitmapResource WithDoubleSize(const QString& name, QSize size, QImage picture);
+
+// Where a window's card pictures come from: LoadBitmapResource, or pictures read ahead.
+using PictureSource = std::function<BitmapResource(const QString& name, QSize size)>;
 
 } // namespace toolkit

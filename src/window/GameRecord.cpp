@@ -23,23 +23,50 @@ bool GameRunning(qint64 pid) {
 
 } // namespace
 
-GameRecord::GameRecord(Game& game, QLabel* label)
-    : game_(game), label_(label), file_(record::RecordFolder()),
-      recorder_(
-          file_, runner_, QCoreApplication::applicationPid(),
-          [] { return QDateTime::currentDateTimeUtc(); }, GameRunning) {
+struct GameRecord::Kept {
+    Kept()
+        : file(record::RecordFolder()),
+          recorder(
+              file, runner, QCoreApplication::applicationPid(),
+              [] { return QDateTime::currentDateTimeUtc(); }, GameRunning) {}
+
+    record::RecordFile file;
+    record::ThreadRunner runner;
+    record::Recorder recorder;
+};
+
+GameRecord::GameRecord(Game& game, QLabel* label) : game_(game), label_(label) {
     // Kept before the table shows it: a shuffle or a glide holds the window for a while.
     subscription_ = game_.controller().Subscribe(
         [this](const model::Change& change) { Changed(change, game_.model()); },
         model::GameController::Order::AheadOfOthers);
-    recorder_.onNotice = [this](const QString& text) {
+    const QString folder = record::RecordFolder();
+    if (!folder.isEmpty() && QFileInfo::exists(folder + '/' + record::RecordFileName))
+        Opened();
+}
+
+record::Recorder& GameRecord::recorder() {
+    return Opened().recorder;
+}
+
+record::RecordFile& GameRecord::file() {
+    return Opened().file;
+}
+
+GameRecord::Kept& GameRecord::Opened() {
+    if (kept_)
+        return *kept_;
+    kept_ = std::make_unique<Kept>();
+    record::Recorder& recorder = kept_->recorder;
+    recorder.onNotice = [this](const QString& text) {
         std::fprintf(stderr, "floranty: %s\n", qPrintable(text));
         Say(text);
         noticeStays_ = true;
     };
-    recorder_.onWinText = [this](const QString& text) { Say(text); };
-    recorder_.SayNotice();
-    recorder_.JudgeWaitingGames();
+    recorder.onWinText = [this](const QString& text) { Say(text); };
+    recorder.SayNotice();
+    recorder.JudgeWaitingGames();
+    return *kept_;
 }
 
 GameRecord::~GameRecord() {
@@ -59,11 +86,13 @@ void GameRecord::Changed(const model::Change& change, const model::Table& table)
             Say(QString());
         noticeStays_ = false;
     }
-    recorder_.Notify(change, table);
+    recorder().Notify(change, table);
 }
 
 bool GameRecord::BringBack(bool layOut) {
-    const std::optional<model::Table> table = recorder_.ClaimGameLeftOpen();
+    if (!kept_) // no file: no game was left open
+        return false;
+    const std::optional<model::Table> table = recorder().ClaimGameLeftOpen();
     if (!table || !layOut)
         return table.has_value();
     return game_.controller().BringBack(*table);

@@ -6,32 +6,38 @@
 #include "record/Recorder.h"
 #include "record/WorkRunner.h"
 
+#include <memory>
+
 class Game;
 class QLabel;
 
 // The player's record as the window keeps it: the file, the recorder told of every change
 // to the game, and the text at the right end of the toolbar (after a win, the moves
 // against the shortest; what the record has to tell the player).
+//
+// The file opens when it is first needed: at once when it exists (a game may wait to come
+// back), otherwise with the first change to the game or the first command that reads it, so
+// that a first start loads no database before the player deals.
 class GameRecord {
 public:
     GameRecord(Game& game, QLabel* label);
     ~GameRecord();
 
-    record::Recorder& recorder() { return recorder_; }
-    record::RecordFile& file() { return file_; }
+    record::Recorder& recorder();
+    record::RecordFile& file();
     // Lays out the game a game no longer running left open, as it stood: true when there
     // was one. With `layOut` false it is only taken, and the coming deal ends it.
     bool BringBack(bool layOut);
     void Say(const QString& text);
 
 private:
+    struct Kept;
+    Kept& Opened();
     void Changed(const model::Change& change, const model::Table& table);
 
     Game& game_;
     QLabel* label_;
-    record::RecordFile file_;
-    record::ThreadRunner runner_;
-    record::Recorder recorder_;
+    std::unique_ptr<Kept> kept_; // the open file and its recorder
     bool noticeStays_ = false;
     int subscription_ = 0;
 };

@@ -26,14 +26,17 @@
 #include "play/Undo.h"
 #include "table/StatusText.h"
 #include "table/TableBuilder.h"
+#include "toolkit/IconFile.h"
 #include "toolkit/ScrollView.h"
 #include "toolkit/StoredInput.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 
 namespace {
 
@@ -57,9 +60,22 @@ QFont Font(const QStringList& families, int pixelSize, bool bold) {
     return font;
 }
 
+// The program's icon, from its own icon file; a damaged one leaves the system's icon.
+QIcon ProgramIcon() {
+    QFile file(QStringLiteral(":/icons/floranty.ico"));
+    const toolkit::IconResult icon =
+        toolkit::decodeIconFile(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (!icon.ok()) {
+        qWarning("floranty: icon: %s", qPrintable(icon.error));
+        return QIcon();
+    }
+    return QIcon(QPixmap::fromImage(icon.image));
+}
+
 } // namespace
 
-TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
+TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws,
+               const toolkit::PictureSource& pictures)
     : TForm(services), Timer(services, 6), Trozd(services, 1), services_(services),
       game_(services, *this, draws ? *draws : dealDraws_), noteTimer_(services, NoteMs) {
     // Before the table's own view: the timers follow the phase before a card moves.
@@ -69,7 +85,7 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     if (winnableOnly_)
         dealAhead_->Start();
     setWindowTitle(QStringLiteral("Pasjans - FLORANTY"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/floranty-32.png")));
+    setWindowIcon(ProgramIcon());
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
     SetDesignBounds({159, 94}, {995, 712});
     CreateToolBar();
@@ -79,7 +95,7 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     OnCapturedScroll = [this](toolkit::TControl* held, QPoint shift) {
         play::KeepHeldCardUnderPointer(game_, held, shift);
     };
-    FormCreate();
+    FormCreate(pictures);
     assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, Client(), services,
                                              [this] { Button3Click(); });
     assistant_->SetVerdictShown(LoadVerdictShown());
@@ -172,7 +188,7 @@ void TForm1::ConnectCommands() {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(const toolkit::PictureSource& pictures) {
     CardMouseHandlers handlers;
     handlers.down = [this](toolkit::TControl* sender, toolkit::MouseButton button,
                            toolkit::TShiftState shift, int x,
@@ -183,7 +199,7 @@ void TForm1::FormCreate() {
     handlers.up = [this](toolkit::TControl* sender, toolkit::MouseButton button,
                          toolkit::TShiftState shift, int x,
                          int y) { KartaMouseUp(sender, button, shift, x, y); };
-    BuildTable(game_, Client(), handlers);
+    BuildTable(game_, Client(), handlers, pictures);
 }
 
 void TForm1::EndDrag() {

@@ -3,6 +3,7 @@
 #include "dealing/DealDraws.h"
 #include "table/Game.h"
 #include "table/GameEvents.h"
+#include "toolkit/BitmapResource.h"
 #include "toolkit/Button.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
@@ -27,16 +28,19 @@ class TForm1 : public toolkit::TForm, private GameEvents {
 public:
     // The shuffle draws from `draws`, or from the numbered deals' own generator when none
     // is given.
-    explicit TForm1(toolkit::Services& services, model::ShuffleDraws* draws = nullptr);
+    // `pictures`: where the cards' pictures come from (read ahead by the program's start).
+    explicit TForm1(toolkit::Services& services, model::ShuffleDraws* draws = nullptr,
+                    const toolkit::PictureSource& pictures = toolkit::LoadBitmapResource);
     ~TForm1() override;
 
     Game& game() { return game_; }
     Assistant& assistant() { return *assistant_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
-    // The player's record, once OpenRecord has opened it (null before, and in tests).
+    // The player's record, once OpenRecord has made it (null before, and in tests).
     GameRecord* record() { return record_.get(); }
-    // After the opening window: opens the record and, with `bringBack`, lays out the game
-    // left open when the game last closed.
+    // After the opening window: takes up the record (its file opens now if it exists, else
+    // with the first deal) and, with `bringBack`, lays out the game left open when the game
+    // last closed.
     void OpenRecord(bool bringBack);
     TableSpeech* speech() const { return speech_.get(); } // none while the window is built
 
@@ -58,7 +62,7 @@ public:
     toolkit::TTimer Trozd;
     QColorDialog* ColorDialog1 = nullptr; // made when "Kolor tła" is first used
 
-    void FormCreate();
+    void FormCreate(const toolkit::PictureSource& pictures = toolkit::LoadBitmapResource);
     void RozdajClick();
     void Button3Click();
     void Button1Click();

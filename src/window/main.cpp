@@ -5,14 +5,16 @@
 #include "record/RecordFile.h"
 #include "record/RecordPlace.h"
 #include "record/Statistics.h"
+#include "table/TableBuilder.h"
 #include "toolkit/BitmapResource.h"
+#include "toolkit/FirstFrame.h"
+#include "toolkit/PicturesAhead.h"
 #include "toolkit/RealServices.h"
 #include "toolkit/WindowDestroyedWatch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,18 +73,21 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // The cards' pictures are read while the toolkit starts, on a thread of their own.
+    toolkit::PicturesAhead pictures(CardPictureNames(), CardPictureSize());
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
-    InstallQtPolish(app);
     toolkit::RealServices services;
     try {
-        TForm1 form(services);
+        TForm1 form(services, nullptr, pictures.Source());
         form.show();
         // A window destroyed by another program ends the game, as closing it does.
         toolkit::WindowDestroyedWatch watch(form.winId(), [] { QCoreApplication::exit(0); });
         app.installNativeEventFilter(&watch);
-        // After the opening window: the game left open comes back, unless a deal is asked for.
-        QTimer::singleShot(0, &form, [&form, &options] {
+        // Once the opening window is on the screen: Qt's own texts in Polish (only its
+        // dialogs show them), and the game left open comes back, unless a deal is asked for.
+        toolkit::AfterFirstFrame(form, [&app, &form, &options] {
+            InstallQtPolish(app);
             form.OpenRecord(!options.deal);
             if (options.deal)
                 form.DealNumber(*options.deal);

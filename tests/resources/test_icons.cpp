@@ -1,3 +1,5 @@
+#include "toolkit/IconFile.h"
+
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -60,6 +62,9 @@ private slots:
     void iconShowsTableStripAndFannedCards();
     void desktopIconsHaveTheirSizes_data();
     void desktopIconsHaveTheirSizes();
+    void windowIconIsTheIconFilesPicture();
+    void damagedIconFileIsRefused_data();
+    void damagedIconFileIsRefused();
 };
 
 void TestIcons::iconFileHasOneOpaqueSixteenColourPicture_data() {
@@ -138,6 +143,42 @@ void TestIcons::desktopIconsHaveTheirSizes() {
     const QImage icon(kIcons + QStringLiteral("/hicolor/%1/floranty.png").arg(size));
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(!icon.hasAlphaChannel());
+}
+
+// The window reads the icon file with its own reader, not Qt's picture plugins.
+void TestIcons::windowIconIsTheIconFilesPicture() {
+    const QByteArray ico = readAll(kIcons + QStringLiteral("/floranty.ico"));
+    const toolkit::IconResult read = toolkit::decodeIconFile(ico);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.image, iconPixels(ico));
+}
+
+void TestIcons::damagedIconFileIsRefused_data() {
+    QTest::addColumn<int>("offset"); // -1: the file cut short
+    QTest::addColumn<char>("value");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("cut short") << -1 << '\0' << "bytes long";
+    QTest::newRow("a cursor, not an icon") << 2 << '\2' << "type";
+    QTest::newRow("two pictures") << 4 << '\2' << "pictures";
+    QTest::newRow("16 pixels wide") << 6 << '\20' << "width";
+    QTest::newRow("8 bits a pixel") << 36 << '\10' << "bits per pixel";
+    QTest::newRow("compressed") << 38 << '\2' << "compression";
+    QTest::newRow("a transparent pixel") << kMaskOffset + 5 << '\1' << "not opaque";
+}
+
+void TestIcons::damagedIconFileIsRefused() {
+    QFETCH(int, offset);
+    QFETCH(char, value);
+    QFETCH(QString, error);
+    QByteArray ico = readAll(kIcons + QStringLiteral("/floranty.ico"));
+    if (offset < 0)
+        ico.chop(1);
+    else
+        ico[offset] = value;
+    const toolkit::IconResult read = toolkit::decodeIconFile(ico);
+    QVERIFY(!read.ok());
+    QVERIFY(read.image.isNull());
+    QVERIFY2(read.error.contains(error), qPrintable(read.error));
 }
 
 QTEST_GUILESS_MAIN(TestIcons)

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -167,6 +168,38 @@ void DestroyingTheServiceEndsItsJob() {
     CHECK(found.empty());
 }
 
+// Threads of this process, as the system counts them.
+std::size_t ThreadCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// The game makes its services at start; one never given work must cost no thread, and the
+// first job must still be served.
+void AServiceStartsItsThreadWithTheFirstJob() {
+    Mailbox mailbox;
+    std::vector<int> found;
+    const std::size_t before = ThreadCount();
+    {
+        solver::Service idle(mailbox.Post());
+        CHECK(ThreadCount() == before);
+    } // nothing to join
+    solver::Service service(mailbox.Post());
+    CHECK(ThreadCount() == before);
+    service.Run(Finding(found, 1));
+    CHECK(ThreadCount() == before + 1);
+    CHECK(mailbox.WaitFor(1));
+    mailbox.RunAll();
+    service.Run(Finding(found, 2));
+    CHECK(ThreadCount() == before + 1); // the same thread serves on
+    CHECK(mailbox.WaitFor(1));
+    mailbox.RunAll();
+    CHECK((found == std::vector<int>{1, 2}));
+}
+
 void AJobThatThrowsIsReportedAndTheServiceGoesOn() {
     Mailbox mailbox;
     std::vector<int> found;
@@ -210,6 +243,7 @@ int main() {
         {"the newest job cancels the running one", TheNewestJobCancelsTheRunningOne},
         {"findings after a cancel are dropped", FindingsAfterACancelAreDropped},
         {"destroying the service ends its job", DestroyingTheServiceEndsItsJob},
+        {"a service starts its thread with the first job", AServiceStartsItsThreadWithTheFirstJob},
         {"a job that throws is reported and the service goes on",
          AJobThatThrowsIsReportedAndTheServiceGoesOn},
     };
