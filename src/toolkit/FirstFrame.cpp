@@ -19,7 +19,11 @@ public:
         : QObject(&window), then_(std::move(then)) {
         if (QWindow* surface = window.windowHandle())
             surface->installEventFilter(this);
-        QTimer::singleShot(latestMs, this, [this] { Finish(); });
+        // A timer of its own, which goes with it: a single-shot timer would still wake
+        // the idle program once when its time came.
+        latest_.setSingleShot(true);
+        connect(&latest_, &QTimer::timeout, this, [this] { Finish(); });
+        latest_.start(latestMs);
     }
 
 protected:
@@ -37,11 +41,13 @@ private:
             return;
         const std::function<void()> then = std::move(then_);
         then_ = nullptr;
+        latest_.stop();
         deleteLater();
         then();
     }
 
     std::function<void()> then_;
+    QTimer latest_;
 };
 
 } // namespace
