@@ -21,13 +21,9 @@ if [ -z "${FLORANTY_IN_BUS_SESSION:-}" ]; then
   done
   work=$(mktemp -d)
   trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do [[ $(cat "$work/display") == *$'\n'* ]] && break; sleep 0.05; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-  export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
+  source "$here/../screens/xvfb.sh"
+  start_xvfb 1280x900 "$work"
+  unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
   export FLORANTY_IN_BUS_SESSION=1
   status=0
   programs=("$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")" "$(realpath "$4")")

@@ -10,33 +10,40 @@ fail() {
 
 # start_xvfb WIDTHxHEIGHT WORK: starts Xvfb on a free display (its pid in $xvfb) and points
 # DISPLAY at it; the game's settings and data go under the folder WORK, never the user's.
+#
+# The display is picked at random from 100..999, not the lowest free one: tests run side by
+# side, and a server leaving a display removes its socket as it goes, taking with it the
+# socket of a new server that has just taken the same number; the new server then runs on
+# with no client able to reach it.
 start_xvfb() {
   local size=$1 work=$2 attempt
-  for attempt in 1 2 3; do
-    start_one_xvfb "$size" "$work"
-    # A server that has just left the same display may take its socket with it: then no
-    # client reaches this one, although it runs. Another display is taken instead.
-    xdpyinfo >/dev/null 2>&1 && break
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    [ "$attempt" -lt 3 ] || fail "no client reaches Xvfb on $DISPLAY"
+  for attempt in $(seq 20); do
+    start_one_xvfb "$size" "$work" && break
+    [ "$attempt" -lt 20 ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   done
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config"
   export XDG_DATA_HOME="$work/data"
 }
 
+# start_one_xvfb WIDTHxHEIGHT WORK: one try on a random display; fails when it is taken.
 start_one_xvfb() {
-  local size=$1 work=$2
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  local size=$1 work=$2 number
+  number=$((100 + RANDOM % 900))
+  [ -e "/tmp/.X$number-lock" ] && return 1
+  Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 200); do
-    [[ $(cat "$work/display") == *$'\n'* ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break # the display was taken after all
+    if xdpyinfo -display ":$number" >/dev/null 2>&1; then
+      export DISPLAY=":$number"
+      return 0
+    fi
     sleep 0.05
   done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  return 1
 }
 
 # game_window [PID]: waits up to 10 s for the game's window and prints its id; prints
