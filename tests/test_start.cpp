@@ -1,12 +1,9 @@
-// What the game leaves until its window is on the screen, and what it reads ahead: work after
-// the first frame runs once, and only then; the cards' pictures read ahead are the ones the
-// window would read itself; the record's file is not made until the player deals.
+// What the game leaves until its window is on the screen: work after the first frame runs
+// once, and only then; the record's file is not made until the player deals.
 #include "TestTable.h"
 #include "record/RecordFile.h"
 #include "record/RecordPlace.h"
-#include "table/TableBuilder.h"
 #include "toolkit/FirstFrame.h"
-#include "toolkit/PicturesAhead.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -20,8 +17,6 @@ class StartTest : public QObject {
 private slots:
     void workAfterTheFirstFrameRunsOnceWhenShown();
     void workAfterTheFirstFrameRunsAnywayWhenNeverShown();
-    void picturesReadAheadAreTheWindowsOwn();
-    void aPictureNotReadAheadIsReadWhenAsked();
     void recordFileIsMadeByTheFirstDealNotTheStart();
 };
 
@@ -53,28 +48,6 @@ void StartTest::workAfterTheFirstFrameRunsAnywayWhenNeverShown() {
     QTRY_COMPARE(runs, 1);
     QTest::qWait(60);
     QCOMPARE(runs, 1);
-}
-
-void StartTest::picturesReadAheadAreTheWindowsOwn() {
-    toolkit::PicturesAhead ahead(CardPictureNames(), CardPictureSize());
-    for (const QString& name : CardPictureNames()) {
-        const toolkit::BitmapResource read = ahead.Take(name, CardPictureSize());
-        const toolkit::BitmapResource own = toolkit::LoadBitmapResource(name, CardPictureSize());
-        QCOMPARE(read.picture, own.picture);
-        QCOMPARE(read.picture.format(), QImage::Format_Indexed8);
-        QCOMPARE(read.doubleSize.isNull(), own.doubleSize.isNull());
-    }
-}
-
-void StartTest::aPictureNotReadAheadIsReadWhenAsked() {
-    toolkit::PicturesAhead ahead({QStringLiteral("t01"), QStringLiteral("no such card")},
-                                 CardPictureSize());
-    QCOMPARE(ahead.Take(QStringLiteral("p13"), CardPictureSize()).picture,
-             toolkit::LoadBitmapResource(QStringLiteral("p13"), CardPictureSize()).picture);
-    QVERIFY_THROWS_EXCEPTION(toolkit::ResourceError,
-                             ahead.Take(QStringLiteral("no such card"), CardPictureSize()));
-    QVERIFY_THROWS_EXCEPTION(toolkit::ResourceError,
-                             ahead.Take(QStringLiteral("t01"), QSize(50, 68))); // another size
 }
 
 void StartTest::recordFileIsMadeByTheFirstDealNotTheStart() {

@@ -6,11 +6,10 @@
 
 namespace {
 
-TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& handlers,
-                 const toolkit::PictureSource& pictures) {
+TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& handlers) {
     auto* card = new TKarta(game.model(), i, client);
-    const toolkit::BitmapResource bitmap =
-        pictures(PictureName(card->Suit(), card->Rank()), CardPictureSize());
+    const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(
+        PictureName(card->Suit(), card->Rank()), QSize(CardWidth, CardHeight));
     card->SetPicture(bitmap.picture, bitmap.doubleSize);
     card->SetBounds(HomePoint(i).x(), HomePoint(i).y(), CardWidth, CardHeight);
     card->OnMouseDown = handlers.down;
@@ -32,24 +31,11 @@ TStolik* MakePile(Game& game, QWidget* client, int p) {
 
 } // namespace
 
-QStringList CardPictureNames() {
-    QStringList names;
-    for (int suit = 1; suit <= 4; ++suit)
-        for (int rank = 1; rank <= 13; ++rank)
-            names.append(PictureName(suit, rank));
-    return names;
-}
-
-QSize CardPictureSize() {
-    return QSize(CardWidth, CardHeight);
-}
-
-void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers,
-                const toolkit::PictureSource& pictures) {
+void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers) {
     game.celebration().CelebCard = 1;
     CardControls cards;
     for (int i = 1; i <= CardCount; ++i)
-        cards[i] = MakeCard(game, client, i, handlers, pictures);
+        cards[i] = MakeCard(game, client, i, handlers);
     PileControls piles;
     for (int p = 1; p <= PileCount; ++p)
         piles[p] = MakePile(game, client, p);

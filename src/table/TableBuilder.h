@@ -1,9 +1,6 @@
 #pragma once
 
-#include "toolkit/BitmapResource.h"
 #include "toolkit/Control.h"
-
-#include <QStringList>
 
 class Game;
 class QWidget;
@@ -16,12 +13,6 @@ struct CardMouseHandlers {
 };
 
 // Lays the table out on `client`: the 52 cards in card-number order along the bottom row,
-// each with its picture from `pictures`, then the 15 empty hatched piles above them in the
-// z-order. Throws toolkit::ResourceError when a card picture is missing or malformed.
-void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers,
-                const toolkit::PictureSource& pictures = toolkit::LoadBitmapResource);
-
-// The names of the 52 card pictures, for reading them ahead.
-QStringList CardPictureNames();
-// The size every card picture has.
-QSize CardPictureSize();
+// each with its picture, then the 15 empty hatched piles above them in the z-order.
+// Throws toolkit::ResourceError when a card picture is missing or malformed.
+void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers);

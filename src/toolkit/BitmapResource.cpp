@@ -23,15 +23,24 @@ QString FindResource(const QString& name) {
     return QResource(path).isValid() ? path : QString();
 }
 
-QImage Decode(const QString& path, const QString& name, QSize size) {
-    const QByteArray bytes = QResource(path).uncompressedData();
+// The resource's bytes, where they lie when it is stored uncompressed (as the pictures at
+// their own size are), else unpacked.
+QByteArray ResourceBytes(const QString& path) {
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
+    return resource.uncompressedData();
+}
+
+QByteArray CheckedBytes(const QString& path, const QString& name, QSize size) {
+    QByteArray bytes = ResourceBytes(path);
     if (bytes.isEmpty())
         throw ResourceError("nie można odczytać obrazka " + name.toStdString());
-    const DibResult result = decodeDib(bytes, size);
-    if (!result.ok())
+    if (const QString error = checkDib(bytes, size); !error.isEmpty())
         throw ResourceError("obrazek " + name.toStdString() + " jest uszkodzony (" +
-                            result.error.toStdString() + ")");
-    return result.image;
+                            error.toStdString() + ")");
+    return bytes;
 }
 
 // Pictures drawn at twice the size serve only scaled screens; on others they would take
@@ -44,25 +53,18 @@ bool AnyScreenScaled() {
 
 } // namespace
 
-QImage ReadBitmapResource(const QString& name, QSize size) {
+BitmapResource LoadBitmapResource(const QString& name, QSize size) {
     const QString path = FindResource(name);
     if (path.isEmpty())
         throw ResourceError("w programie brakuje obrazka " + name.toStdString());
-    return Decode(path, name, size);
-}
-
-BitmapResource LoadBitmapResource(const QString& name, QSize size) {
-    return WithDoubleSize(name, size, ReadBitmapResource(name, size));
-}
-
-BitmapResource WithDoubleSize(const QString& name, QSize size, QImage picture) {
     BitmapResource bitmap;
-    bitmap.picture = std::move(picture);
+    bitmap.picture = StoredPicture(CheckedBytes(path, name, size), size);
     if (!AnyScreenScaled())
         return bitmap;
     const QString doubleName = name + QStringLiteral("@2x");
     if (const QString doublePath = FindResource(doubleName); !doublePath.isEmpty())
-        bitmap.doubleSize = Decode(doublePath, doubleName, size * 2);
+        bitmap.doubleSize =
+            decodeDib(CheckedBytes(doublePath, doubleName, size * 2), size * 2).image;
     return bitmap;
 }
 

@@ -125,29 +125,33 @@ DibResult failure(const QString& error) {
 
 } // namespace
 
-DibResult decodeDib(const QByteArray& bytes, QSize expectedSize) {
+QString checkDib(const QByteArray& bytes, QSize expectedSize) {
     if (expectedSize.width() <= 0 || expectedSize.height() <= 0) {
-        return failure(QStringLiteral("expected dimensions %1 x %2 are not a picture size")
-                           .arg(expectedSize.width())
-                           .arg(expectedSize.height()));
+        return QStringLiteral("expected dimensions %1 x %2 are not a picture size")
+            .arg(expectedSize.width())
+            .arg(expectedSize.height());
     }
     if (bytes.size() < kInfoHeaderSize) {
-        return failure(QStringLiteral("data of %1 bytes is too short for the %2-byte header")
-                           .arg(bytes.size())
-                           .arg(kInfoHeaderSize));
+        return QStringLiteral("data of %1 bytes is too short for the %2-byte header")
+            .arg(bytes.size())
+            .arg(kInfoHeaderSize);
     }
     if (QString error = checkHeader(bytes, expectedSize); !error.isEmpty()) {
-        return failure(error);
+        return error;
     }
     const qint64 expectedLength = kInfoHeaderSize + kPaletteSize + pixelBytes(expectedSize);
     if (bytes.size() != expectedLength) {
-        return failure(QStringLiteral("data is %1 bytes long, expected %2 for a %3 x %4 picture")
-                           .arg(bytes.size())
-                           .arg(expectedLength)
-                           .arg(expectedSize.width())
-                           .arg(expectedSize.height()));
+        return QStringLiteral("data is %1 bytes long, expected %2 for a %3 x %4 picture")
+            .arg(bytes.size())
+            .arg(expectedLength)
+            .arg(expectedSize.width())
+            .arg(expectedSize.height());
     }
-    if (QString error = checkPalette(bytes); !error.isEmpty()) {
+    return checkPalette(bytes);
+}
+
+DibResult decodeDib(const QByteArray& bytes, QSize expectedSize) {
+    if (QString error = checkDib(bytes, expectedSize); !error.isEmpty()) {
         return failure(error);
     }
     return {decodePixels(bytes, expectedSize), QString()};

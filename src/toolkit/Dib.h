@@ -19,4 +19,11 @@ struct DibResult {
 // is accepted; anything else is rejected with an error naming what is wrong.
 DibResult decodeDib(const QByteArray& bytes, QSize expectedSize);
 
+// The checks decodeDib makes, without decoding: empty when the bytes are such a picture.
+QString checkDib(const QByteArray& bytes, QSize expectedSize);
+
+// Where a checked picture's parts lie in its bytes.
+inline constexpr int kDibPaletteOffset = 40;
+inline constexpr int kDibPixelsOffset = 40 + 256 * 4;
+
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "StoredPicture.h"
 
 #include <QImage>
 
@@ -13,14 +14,14 @@ class TImage : public TControl {
 public:
     explicit TImage(QWidget* parent);
 
-    void SetPicture(const QImage& picture, const QImage& doubleSize = QImage());
-    const QImage& Picture() const { return picture_; }
+    void SetPicture(const StoredPicture& picture, const QImage& doubleSize = QImage());
+    QImage Picture() const { return picture_.ToImage(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    StoredPicture picture_;
     QImage doubleSize_;
 };
 

@@ -74,8 +74,7 @@ QIcon ProgramIcon() {
 
 } // namespace
 
-TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws,
-               const toolkit::PictureSource& pictures)
+TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     : TForm(services), Timer(services, 6), Trozd(services, 1), services_(services),
       game_(services, *this, draws ? *draws : dealDraws_), noteTimer_(services, NoteMs) {
     // Before the table's own view: the timers follow the phase before a card moves.
@@ -95,7 +94,7 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws,
     OnCapturedScroll = [this](toolkit::TControl* held, QPoint shift) {
         play::KeepHeldCardUnderPointer(game_, held, shift);
     };
-    FormCreate(pictures);
+    FormCreate();
     assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, Client(), services,
                                              [this] { Button3Click(); });
     assistant_->SetVerdictShown(LoadVerdictShown());
@@ -188,7 +187,7 @@ void TForm1::ConnectCommands() {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-void TForm1::FormCreate(const toolkit::PictureSource& pictures) {
+void TForm1::FormCreate() {
     CardMouseHandlers handlers;
     handlers.down = [this](toolkit::TControl* sender, toolkit::MouseButton button,
                            toolkit::TShiftState shift, int x,
@@ -199,7 +198,7 @@ void TForm1::FormCreate(const toolkit::PictureSource& pictures) {
     handlers.up = [this](toolkit::TControl* sender, toolkit::MouseButton button,
                          toolkit::TShiftState shift, int x,
                          int y) { KartaMouseUp(sender, button, shift, x, y); };
-    BuildTable(game_, Client(), handlers, pictures);
+    BuildTable(game_, Client(), handlers);
 }
 
 void TForm1::EndDrag() {

@@ -3,7 +3,6 @@
 #include "dealing/DealDraws.h"
 #include "table/Game.h"
 #include "table/GameEvents.h"
-#include "toolkit/BitmapResource.h"
 #include "toolkit/Button.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
@@ -28,9 +27,7 @@ class TForm1 : public toolkit::TForm, private GameEvents {
 public:
     // The shuffle draws from `draws`, or from the numbered deals' own generator when none
     // is given.
-    // `pictures`: where the cards' pictures come from (read ahead by the program's start).
-    explicit TForm1(toolkit::Services& services, model::ShuffleDraws* draws = nullptr,
-                    const toolkit::PictureSource& pictures = toolkit::LoadBitmapResource);
+    explicit TForm1(toolkit::Services& services, model::ShuffleDraws* draws = nullptr);
     ~TForm1() override;
 
     Game& game() { return game_; }
@@ -62,7 +59,7 @@ public:
     toolkit::TTimer Trozd;
     QColorDialog* ColorDialog1 = nullptr; // made when "Kolor tła" is first used
 
-    void FormCreate(const toolkit::PictureSource& pictures = toolkit::LoadBitmapResource);
+    void FormCreate();
     void RozdajClick();
     void Button3Click();
     void Button1Click();

@@ -5,10 +5,8 @@
 #include "record/RecordFile.h"
 #include "record/RecordPlace.h"
 #include "record/Statistics.h"
-#include "table/TableBuilder.h"
 #include "toolkit/BitmapResource.h"
 #include "toolkit/FirstFrame.h"
-#include "toolkit/PicturesAhead.h"
 #include "toolkit/RealServices.h"
 #include "toolkit/WindowDestroyedWatch.h"
 
@@ -73,13 +71,11 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
-    // The cards' pictures are read while the toolkit starts, on a thread of their own.
-    toolkit::PicturesAhead pictures(CardPictureNames(), CardPictureSize());
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     toolkit::RealServices services;
     try {
-        TForm1 form(services, nullptr, pictures.Source());
+        TForm1 form(services);
         form.show();
         // A window destroyed by another program ends the game, as closing it does.
         toolkit::WindowDestroyedWatch watch(form.winId(), [] { QCoreApplication::exit(0); });

@@ -1,4 +1,5 @@
 #include "toolkit/Dib.h"
+#include "toolkit/StoredPicture.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -65,6 +66,8 @@ private slots:
     void rejectsMalformedPicture_data();
     void rejectsMalformedPicture();
     void rejectsImpossibleExpectedSize();
+    void storedPictureDrawsItsPartsUpright_data();
+    void storedPictureDrawsItsPartsUpright();
 };
 
 void TestDibDecoder::decodesWellFormedPicture_data() {
@@ -135,6 +138,38 @@ void TestDibDecoder::rejectsImpossibleExpectedSize() {
     const toolkit::DibResult result = toolkit::decodeDib(goodPicture(kCardSize), QSize(0, 136));
     QVERIFY(!result.ok());
     QVERIFY(result.image.isNull());
+}
+
+// The window draws a card from its stored bytes, bottom row first, converting only the part
+// painted: each part must be the decoded picture's, the right way up.
+void TestDibDecoder::storedPictureDrawsItsPartsUpright_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("drawn"); // the part of the picture it comes to
+    QTest::newRow("whole") << QRect(0, 0, 100, 136) << QRect(0, 0, 100, 136);
+    QTest::newRow("left strip of a card under others")
+        << QRect(0, 0, 17, 136) << QRect(0, 0, 17, 136);
+    QTest::newRow("top rows") << QRect(0, 0, 100, 3) << QRect(0, 0, 100, 3);
+    QTest::newRow("bottom row") << QRect(0, 135, 100, 1) << QRect(0, 135, 100, 1);
+    QTest::newRow("inside") << QRect(31, 47, 9, 20) << QRect(31, 47, 9, 20);
+    QTest::newRow("reaching past the corner") << QRect(90, 130, 40, 40) << QRect(90, 130, 10, 6);
+    QTest::newRow("outside") << QRect(100, 0, 5, 5) << QRect();
+}
+
+void TestDibDecoder::storedPictureDrawsItsPartsUpright() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, drawn);
+    const QByteArray bytes = goodPicture(kCardSize);
+    const toolkit::StoredPicture picture(bytes, kCardSize);
+    QCOMPARE(picture.size(), kCardSize);
+    QCOMPARE(picture.ToImage(), toolkit::decodeDib(bytes, kCardSize).image);
+    const QImage part = picture.Part(area);
+    QCOMPARE(part.size(), drawn.size());
+    if (drawn.isEmpty())
+        return;
+    QCOMPARE(part.format(), QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            QCOMPARE(part.pixel(x, y), expectedPixel(drawn.left() + x, drawn.top() + y));
 }
 
 QTEST_GUILESS_MAIN(TestDibDecoder)
