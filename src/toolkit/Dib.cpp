@@ -8,9 +8,9 @@ namespace toolkit {
 
 namespace {
 
-constexpr int kInfoHeaderSize = 40;
+constexpr int kInfoHeaderSize = kDibPaletteOffset;
 constexpr int kPaletteEntries = 256;
-constexpr int kPaletteSize = kPaletteEntries * 4;
+constexpr int kPaletteSize = kDibPixelsOffset - kDibPaletteOffset;
 constexpr qint64 kPixelsPerMetre = 11811;
 
 qint64 rowStride(int width) {

@@ -22,8 +22,9 @@ DibResult decodeDib(const QByteArray& bytes, QSize expectedSize);
 // The checks decodeDib makes, without decoding: empty when the bytes are such a picture.
 QString checkDib(const QByteArray& bytes, QSize expectedSize);
 
-// Where a checked picture's parts lie in its bytes.
+// Where a picture's parts lie in its bytes: the palette after the 40-byte header, the rows
+// after the palette's 256 entries of 4 bytes.
 inline constexpr int kDibPaletteOffset = 40;
-inline constexpr int kDibPixelsOffset = 40 + 256 * 4;
+inline constexpr int kDibPixelsOffset = kDibPaletteOffset + 256 * 4;
 
 } // namespace toolkit

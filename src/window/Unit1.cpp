@@ -66,7 +66,7 @@ QIcon ProgramIcon() {
     const toolkit::IconResult icon =
         toolkit::decodeIconFile(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     if (!icon.ok()) {
-        qWarning("floranty: icon: %s", qPrintable(icon.error));
+        qWarning("floranty: ikona programu jest uszkodzona (%s)", qPrintable(icon.error));
         return QIcon();
     }
     return QIcon(QPixmap::fromImage(icon.image));

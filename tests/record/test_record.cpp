@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -78,6 +79,14 @@ struct Session {
     QStringList winTexts;
 };
 
+// A game of one move on `deal`, left open by a game (pid 100) that has gone.
+void LeaveOneMoveOpen(const QString& folder, std::uint32_t deal) {
+    Session first(folder, 100);
+    first.play.Deal(deal);
+    const auto [from, to] = first.play.SafeMove();
+    first.play.Move(from, to);
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -94,6 +103,7 @@ class RecordTest : public QObject {
 
 private slots:
     void initTestCase();
+    void threadRunnerStartsWithItsFirstWork();
     void movesText_data();
     void movesText();
     void resultsAndStreaks_data();
@@ -306,12 +316,7 @@ void RecordTest::gameLeftOpenComesBackExactly() {
 
 void RecordTest::gameLeftOpenComesBackInOneGameOnly() {
     QTemporaryDir folder;
-    {
-        Session first(folder.path(), 100);
-        first.play.Deal(winnable_[0]);
-        const auto [from, to] = first.play.SafeMove();
-        first.play.Move(from, to);
-    }
+    LeaveOneMoveOpen(folder.path(), winnable_[0]);
     // A game still running (pid 100) holds its own game: another leaves it alone.
     Session running(folder.path(), 150, [](qint64 pid) { return pid == 100; });
     QVERIFY(!running.recorder.ClaimGameLeftOpen());
@@ -333,12 +338,7 @@ void RecordTest::gameLeftOpenComesBackInOneGameOnly() {
 
 void RecordTest::newDealGivesUpTheGameLeftOpen() {
     QTemporaryDir folder;
-    {
-        Session first(folder.path(), 100);
-        first.play.Deal(winnable_[0]);
-        const auto [from, to] = first.play.SafeMove();
-        first.play.Move(from, to);
-    }
+    LeaveOneMoveOpen(folder.path(), winnable_[0]);
     Session second(folder.path(), 200);
     QVERIFY(second.recorder.ClaimGameLeftOpen()); // claimed, but a numbered deal comes first
     second.play.Deal(winnable_[1]);
@@ -534,6 +534,29 @@ void RecordTest::dayDealIsFixedByTheDate() {
     const record::Statistics figures = session.Figures();
     QCOMPARE(store.BestOfDay(date), std::optional(*figures.bestMoves));
     QCOMPARE(store.BestOfDay(day.addDays(1).toString(Qt::ISODate)), std::nullopt);
+}
+
+// The window makes its runner at start; a runner never given work must cost no thread, and
+// what work finds comes back on the runner's own thread, in order.
+void RecordTest::threadRunnerStartsWithItsFirstWork() {
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    const auto before = threads();
+    record::ThreadRunner runner;
+    QCOMPARE(threads(), before);
+    QList<int> finished;
+    for (int work = 1; work <= 3; ++work)
+        runner.Run([&finished, work](const std::atomic<bool>&) -> record::WorkRunner::Finish {
+            return [&finished, work] {
+                QVERIFY(QThread::currentThread() == qApp->thread());
+                finished << work;
+            };
+        });
+    QCOMPARE(threads(), before + 1);
+    QTRY_COMPARE(finished, (QList<int>{1, 2, 3}));
 }
 
 QTEST_GUILESS_MAIN(RecordTest)
