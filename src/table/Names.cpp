@@ -6,5 +6,6 @@ const char* const RankNames[14] = {
 };
 
 QString PictureName(int suit, int rank) {
-    return QString::asprintf("%c%2.2d", SuitLetters[suit], rank);
+    const char name[] = {SuitLetters[suit], char('0' + rank / 10), char('0' + rank % 10)};
+    return QString::fromLatin1(name, sizeof name);
 }

@@ -6,6 +6,7 @@
 #include <QResource>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 namespace toolkit {
 
@@ -15,26 +16,26 @@ const QString ResourceDirectory = QStringLiteral(":/bitmaps");
 
 // The resources hold the pictures under upper-case names ("T01"), their double-size
 // companions with a lower-case suffix ("T01@2x"); any other spelling finds the same picture.
-QString FindResource(const QString& name) {
+QString StoredPath(const QString& name) {
     const qsizetype suffix = name.indexOf(QLatin1Char('@'));
     const QString stored =
         suffix < 0 ? name.toUpper() : name.left(suffix).toUpper() + name.mid(suffix).toLower();
-    const QString path = ResourceDirectory + QLatin1Char('/') + stored;
-    return QResource(path).isValid() ? path : QString();
+    return ResourceDirectory + QLatin1Char('/') + stored;
 }
 
-// The resource's bytes, where they lie when it is stored uncompressed (as the pictures at
-// their own size are), else unpacked.
-QByteArray ResourceBytes(const QString& path) {
-    const QResource resource(path);
+// The picture's bytes, where they lie when it is stored uncompressed (as the pictures at
+// their own size are), else unpacked; none when the resources have no such picture.
+std::optional<QByteArray> ResourceBytes(const QString& name) {
+    const QResource resource(StoredPath(name));
+    if (!resource.isValid())
+        return std::nullopt;
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                        resource.size());
     return resource.uncompressedData();
 }
 
-QByteArray CheckedBytes(const QString& path, const QString& name, QSize size) {
-    QByteArray bytes = ResourceBytes(path);
+QByteArray CheckedBytes(QByteArray bytes, const QString& name, QSize size) {
     if (bytes.isEmpty())
         throw ResourceError("nie można odczytać obrazka " + name.toStdString());
     if (const QString error = checkDib(bytes, size); !error.isEmpty())
@@ -54,17 +55,17 @@ bool AnyScreenScaled() {
 } // namespace
 
 BitmapResource LoadBitmapResource(const QString& name, QSize size) {
-    const QString path = FindResource(name);
-    if (path.isEmpty())
+    std::optional<QByteArray> bytes = ResourceBytes(name);
+    if (!bytes)
         throw ResourceError("w programie brakuje obrazka " + name.toStdString());
     BitmapResource bitmap;
-    bitmap.picture = StoredPicture(CheckedBytes(path, name, size), size);
+    bitmap.picture = StoredPicture(CheckedBytes(std::move(*bytes), name, size), size);
     if (!AnyScreenScaled())
         return bitmap;
     const QString doubleName = name + QStringLiteral("@2x");
-    if (const QString doublePath = FindResource(doubleName); !doublePath.isEmpty())
+    if (std::optional<QByteArray> doubleBytes = ResourceBytes(doubleName))
         bitmap.doubleSize =
-            decodeDib(CheckedBytes(doublePath, doubleName, size * 2), size * 2).image;
+            decodeDib(CheckedBytes(std::move(*doubleBytes), doubleName, size * 2), size * 2).image;
     return bitmap;
 }
 

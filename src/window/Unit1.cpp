@@ -157,6 +157,7 @@ void TForm1::CreateToolBar() {
     DealNumberLabel = new QLabel(ToolBar1);
     DealNumberLabel->setFont(Font({QStringLiteral("DejaVu Sans")}, 10, false));
     DealNumberLabel->setContentsMargins(0, 0, 8, 0);
+    DealNumberLabel->hide(); // shown with a number: its font is loaded no sooner
     layout->addWidget(DealNumberLabel);
     VerdictLabel = new QLabel(ToolBar1);
     VerdictLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -216,7 +217,7 @@ void TForm1::RozdajClick() {
 void TForm1::DealNumber(std::uint32_t dealNumber) {
     EndDrag();
     assistant_->StopDemo();
-    DealNumberLabel->setText(QStringLiteral("nr %1").arg(dealNumber));
+    ShowDealNumber(dealNumber);
     // The shuffle holds the window: lay the strip out for the new number first, or the
     // label would keep its old width and show a cut piece of the text meanwhile.
     ToolBar1->layout()->activate();
@@ -348,7 +349,7 @@ void TForm1::OdtworzClick() {
     EndDrag();
     RestoreDeal();
     if (game_.model().DealNumber == 0)
-        DealNumberLabel->clear(); // a restored deal has no number
+        ShowDealNumber(0); // a restored deal has no number
 }
 
 void TForm1::ZapiszClick() {
@@ -436,7 +437,13 @@ void TForm1::SetTableColour(toolkit::TColor colour) {
 void TForm1::OpenRecord(bool bringBack) {
     record_ = std::make_unique<GameRecord>(game_, RecordLabel);
     if (record_->BringBack(bringBack) && bringBack && game_.model().DealNumber != 0)
-        DealNumberLabel->setText(QStringLiteral("nr %1").arg(game_.model().DealNumber));
+        ShowDealNumber(game_.model().DealNumber);
+}
+
+// Number 0: the table has no number to show.
+void TForm1::ShowDealNumber(std::uint32_t dealNumber) {
+    DealNumberLabel->setText(dealNumber ? QStringLiteral("nr %1").arg(dealNumber) : QString());
+    DealNumberLabel->setVisible(dealNumber != 0);
 }
 
 void TForm1::ShowWinnableOnly() {

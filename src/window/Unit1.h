@@ -90,6 +90,7 @@ public:
     void ToggleWinnableOnly();
     // Says in the verdict area, for a few seconds, which deals "Rozdaj" now draws.
     void ShowWinnableOnly();
+    void ShowDealNumber(std::uint32_t dealNumber);
     // V: shows or hides the verdict; hiding it is said in a note.
     void ToggleVerdict();
     // K: the window listing every key.
