@@ -68,7 +68,7 @@ void CelebrationTest::cardAtHomeStaysButComesToTheFront() {
     table.game().celebration().CelebCard = 52;
     table.form->Timer.SetEnabled(true);
     table.form->Timer.Fire();
-    const QObjectList& order = table.form->Client()->children();
+    const QObjectList& order = table.form->Client()->StackingOrder();
     QCOMPARE(order.last(), &table.deck(52));
     table.form->Timer.Fire();
     table.form->Timer.Fire();
@@ -118,7 +118,7 @@ void CelebrationTest::afterARoundEveryCardIsHome() {
         QCOMPARE(table.deck(i).pos(), HomePoint(i));
     // The flicker changes only the brush: the piles keep their white outline, stay behind
     // every card, and some have drifted away from the grey of the win.
-    const QObjectList& order = table.form->Client()->children();
+    const QObjectList& order = table.form->Client()->StackingOrder();
     int drifted = 0;
     for (int p = 1; p <= 15; ++p) {
         const TStolik& pile = table.pile(p);

@@ -201,8 +201,8 @@ void KeysTest::takeCarryAndDrop() {
     Key(table, Qt::Key_Space);
     // Lifted off its place, above the rest, still over its own pile.
     QCOMPARE(table.game().DragCard(), &eight);
-    QVERIFY(eight.y() < resting.y());
-    QCOMPARE(table.form->Client()->childAt(Centre(eight)), &eight);
+    QVERIFY(eight.Top() < resting.y());
+    QCOMPARE(table.form->Client()->ControlAt(Centre(eight)), &eight);
     QVERIFY(table.pile(2).geometry().contains(Centre(eight)));
     // It follows the frame: over pile 3, then pile 13, then the empty pile 14.
     for (int pile : {3, 13, 14}) {

@@ -164,7 +164,7 @@ void PlayTest::cardDraggedPastTheEdgeFollowsAndComesBack() {
     table.MoveTo(grip + QPoint(300, 0));
     table.MoveTo(grip + QPoint(600, 0));
     QCOMPARE(top.pos(), home + QPoint(600, 0)); // not held inside the client area
-    QVERIFY(top.x() + top.width() > table.form->width());
+    QVERIFY(top.Left() + top.Width() > table.form->width());
     table.Release(grip + QPoint(600, 0));
     QCOMPARE(top.pos(), home);
     QCOMPARE(table.game().MoveCount(), 0);
@@ -201,7 +201,7 @@ void PlayTest::fourOfARankCompleteAndLock() {
     for (int k = 0; k < 4; ++k)
         QVERIFY(!pile.Slot(k)->Movable());
     // The pile lies in front of its cards: a press there reaches the pile, not a card.
-    const QObjectList& order = table.form->Client()->children();
+    const QObjectList& order = table.form->Client()->StackingOrder();
     QVERIFY(order.indexOf(const_cast<TStolik*>(&pile)) > order.indexOf(pile.Slot(3)));
     TKarta& top = *pile.Slot(3);
     const QPoint before = top.pos();
@@ -233,7 +233,7 @@ void PlayTest::wholeGameWonByDragging() {
     QVERIFY(!table.form->Button3->isEnabled());
     QCOMPARE(game.celebration().CelebCard, 1);
     QCOMPARE(game.celebration().CelebFrame, 0);
-    const QObjectList& order = table.form->Client()->children();
+    const QObjectList& order = table.form->Client()->StackingOrder();
     for (int p = 1; p <= 15; ++p) {
         QCOMPARE(table.pile(p).BrushColor(), 0xAAAAAA);
         QVERIFY(order.indexOf(&table.pile(p)) < 15);

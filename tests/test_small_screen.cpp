@@ -14,8 +14,8 @@
 
 namespace {
 
-QPoint Centre(const QWidget& widget) {
-    return widget.geometry().center();
+QPoint Centre(const toolkit::TControl& control) {
+    return control.geometry().center();
 }
 
 // Where the card lies in the window, against the pointer (window coordinates).
@@ -33,10 +33,10 @@ void WheelRight(TestTable& table, QPoint client) {
     QApplication::sendEvent(viewport, &wheel);
 }
 
-// Whether `widget` (a child of the table) lies wholly inside the part of the table in view.
-bool InView(TestTable& table, const QWidget& widget) {
+// Whether `area` (in the table's coordinates) lies wholly inside the part in view.
+bool InView(TestTable& table, const QRect& area) {
     QWidget* viewport = table.form->View().viewport();
-    const QRect shown(widget.parentWidget()->mapTo(viewport, widget.pos()), widget.size());
+    const QRect shown(table.form->Client()->mapTo(viewport, area.topLeft()), area.size());
     return viewport->rect().contains(shown);
 }
 
@@ -213,9 +213,9 @@ void SmallScreenTest::keyboardFrameAndHeldCardStayInView() {
                                  .arg(QKeySequence(key).toString())
                                  .arg(table.form->keyboard().FramedPile());
         QVERIFY(table.form->keyboard().FrameShown());
-        QTRY_VERIFY2(InView(table, *frame), qPrintable(step));
+        QTRY_VERIFY2(InView(table, frame->geometry()), qPrintable(step));
         if (table.model().Dragging())
-            QVERIFY2(InView(table, *table.game().DragCard()),
+            QVERIFY2(InView(table, table.game().DragCard()->geometry()),
                      qPrintable(step + QStringLiteral(" (held card)")));
     }
 }

@@ -115,7 +115,7 @@ void TableTest::startsIdle() {
 
 void TableTest::pilesLieAboveCards() {
     TestTable table;
-    const QObjectList& order = table.form->Client()->children();
+    const QObjectList& order = table.form->Client()->StackingOrder();
     const auto index = [&](QObject* o) { return order.indexOf(o); };
     int lowestPile = order.size();
     int highestCard = -1;
@@ -125,8 +125,8 @@ void TableTest::pilesLieAboveCards() {
         highestCard = std::max<int>(highestCard, index(&table.deck(i)));
     QVERIFY(highestCard < lowestPile);
     // Each card covers all but the left 17 pixels of the one before it.
-    QCOMPARE(table.form->Client()->childAt(QPoint(15 + 17, 600)), &table.deck(2));
-    QCOMPARE(table.form->Client()->childAt(QPoint(15 + 16, 600)), &table.deck(1));
+    QCOMPARE(table.form->Client()->ControlAt(QPoint(15 + 17, 600)), &table.deck(2));
+    QCOMPARE(table.form->Client()->ControlAt(QPoint(15 + 16, 600)), &table.deck(1));
 }
 
 void TableTest::hatchShowsTheBackgroundBetweenItsLines() {

@@ -78,7 +78,7 @@ void UndoTest::undoReopensACompletedSet() {
     QCOMPARE(pile.Style(), toolkit::BrushStyle::DiagCross);
     QCOMPARE(pile.Count(), 3);
     QVERIFY(pile.Slot(2)->Movable());
-    const QObjectList& order = table.form->Client()->children();
+    const QObjectList& order = table.form->Client()->StackingOrder();
     QVERIFY(order.indexOf(const_cast<TStolik*>(&pile)) < order.indexOf(pile.Slot(0)));
     QCOMPARE(table.pile(14).Count(), 1);
 }

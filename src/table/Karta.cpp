@@ -1,4 +1,4 @@
 #include "Karta.h"
 
-TKarta::TKarta(const model::Table& table, int number, QWidget* parent)
+TKarta::TKarta(const model::Table& table, int number, toolkit::ClientArea* parent)
     : toolkit::TImage(parent), table_(table), number_(number) {}

@@ -8,7 +8,7 @@
 // model; only its position and place in the z-order are the control's own.
 class TKarta : public toolkit::TImage {
 public:
-    TKarta(const model::Table& table, int number, QWidget* parent);
+    TKarta(const model::Table& table, int number, toolkit::ClientArea* parent);
 
     int Number() const { return number_; }
     int Suit() const { return model::Card::FromNumber(number_).suit; }

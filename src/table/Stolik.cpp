@@ -1,6 +1,7 @@
 #include "Stolik.h"
 
-TStolik::TStolik(const model::Table& table, const CardControls& cards, int number, QWidget* parent)
+TStolik::TStolik(const model::Table& table, const CardControls& cards, int number,
+                 toolkit::ClientArea* parent)
     : toolkit::TShape(parent), table_(table), cards_(cards), number_(number) {}
 
 TKarta* TStolik::Slot(int k) const {

@@ -12,7 +12,8 @@ class TKarta;
 class TStolik : public toolkit::TShape {
 public:
     using CardControls = model::OneBased<TKarta*, model::CardCount>;
-    TStolik(const model::Table& table, const CardControls& cards, int number, QWidget* parent);
+    TStolik(const model::Table& table, const CardControls& cards, int number,
+            toolkit::ClientArea* parent);
 
     int Number() const { return number_; }
     int Count() const { return table_.Piles[number_].Count; }

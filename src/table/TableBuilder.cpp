@@ -6,7 +6,8 @@
 
 namespace {
 
-TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& handlers) {
+TKarta* MakeCard(Game& game, toolkit::ClientArea* client, int i,
+                 const CardMouseHandlers& handlers) {
     auto* card = new TKarta(game.model(), i, client);
     const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(
         PictureName(card->Suit(), card->Rank()), QSize(CardWidth, CardHeight));
@@ -15,23 +16,21 @@ TKarta* MakeCard(Game& game, QWidget* client, int i, const CardMouseHandlers& ha
     card->OnMouseDown = handlers.down;
     card->OnMouseMove = handlers.move;
     card->OnMouseUp = handlers.up;
-    card->show();
     return card;
 }
 
-TStolik* MakePile(Game& game, QWidget* client, int p) {
+TStolik* MakePile(Game& game, toolkit::ClientArea* client, int p) {
     auto* pile = new TStolik(game.model(), game.Cards(), p, client);
     const QPoint origin = PileOrigin(p);
     pile->SetBounds(origin.x(), origin.y(), PileWidth, PileHeight);
     pile->SetPenColor(toolkit::clWhite);
     pile->SetBrushStyle(toolkit::BrushStyle::DiagCross);
-    pile->show();
     return pile;
 }
 
 } // namespace
 
-void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers) {
+void BuildTable(Game& game, toolkit::ClientArea* client, const CardMouseHandlers& handlers) {
     game.celebration().CelebCard = 1;
     CardControls cards;
     for (int i = 1; i <= CardCount; ++i)

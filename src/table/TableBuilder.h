@@ -15,4 +15,4 @@ struct CardMouseHandlers {
 // Lays the table out on `client`: the 52 cards in card-number order along the bottom row,
 // each with its picture, then the 15 empty hatched piles above them in the z-order.
 // Throws toolkit::ResourceError when a card picture is missing or malformed.
-void BuildTable(Game& game, QWidget* client, const CardMouseHandlers& handlers);
+void BuildTable(Game& game, toolkit::ClientArea* client, const CardMouseHandlers& handlers);

@@ -40,7 +40,7 @@ AutoScroll::AutoScroll(Services& services, ScrollView& view, ClientArea& client)
     timer_.OnTimer = [this] { Tick(); };
 }
 
-void AutoScroll::Follow(const QWidget* held) {
+void AutoScroll::Follow(const TControl* held) {
     held_ = held;
     const bool needed = !Step().isNull();
     // Restarting a running timer would put its tick off with every move of the pointer.

@@ -7,6 +7,7 @@ class QWidget;
 namespace toolkit {
 
 class ClientArea;
+class TControl;
 class ScrollView;
 class Services;
 
@@ -19,7 +20,7 @@ public:
     AutoScroll(Services& services, ScrollView& view, ClientArea& client);
 
     // The pointer moved while `held` holds the capture.
-    void Follow(const QWidget* held);
+    void Follow(const TControl* held);
     void Stop();
     TTimer& Timer() { return timer_; }
 
@@ -35,7 +36,7 @@ private:
     ScrollView& view_;
     ClientArea& client_;
     TTimer timer_;
-    const QWidget* held_ = nullptr;
+    const TControl* held_ = nullptr;
 };
 
 } // namespace toolkit

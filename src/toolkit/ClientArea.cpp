@@ -1,30 +1,186 @@
 #include "ClientArea.h"
 
+#include "Control.h"
+
 #include <QChildEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
+#include <algorithm>
 
 namespace toolkit {
+
+namespace {
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Other;
+    }
+}
+
+TShiftState ShiftOf(const QMouseEvent* event) {
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const Qt::MouseButtons buttons = event->buttons();
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        shift |= ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= ssMiddle;
+    return shift;
+}
+
+QPoint PointOf(const QMouseEvent* event) {
+    return event->position().toPoint();
+}
+
+} // namespace
 
 ClientArea::ClientArea() {
     setBackgroundRole(QPalette::Window);
 }
 
+// The controls go before the widget: each takes itself out of the list as it goes.
+ClientArea::~ClientArea() {
+    while (!controls_.empty())
+        delete controls_.back();
+}
+
+void ClientArea::Add(TControl* control) {
+    controls_.push_back(control);
+}
+
+void ClientArea::Remove(TControl* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    update(control->geometry());
+    ScheduleExtentUpdate();
+}
+
+void ClientArea::Raise(TControl* control) {
+    if (controls_.back() == control)
+        return;
+    controls_.erase(std::find(controls_.begin(), controls_.end(), control));
+    controls_.push_back(control);
+    update(control->geometry());
+}
+
+void ClientArea::Lower(TControl* control) {
+    if (controls_.front() == control)
+        return;
+    controls_.erase(std::find(controls_.begin(), controls_.end(), control));
+    controls_.insert(controls_.begin(), control);
+    update(control->geometry());
+}
+
+// The control's old and new places are drawn again when the window next paints.
+void ClientArea::ControlMoved(TControl* control, const QRect& old) {
+    update(old);
+    update(control->geometry());
+    if (MoveMayChangeExtent(control->geometry(), old))
+        ScheduleExtentUpdate();
+}
+
+QObjectList ClientArea::StackingOrder() const {
+    return QObjectList(controls_.begin(), controls_.end());
+}
+
+TControl* ClientArea::ControlAt(QPoint point) const {
+    const auto hit = std::find_if(controls_.rbegin(), controls_.rend(),
+                                  [point](TControl* c) { return c->geometry().contains(point); });
+    return hit == controls_.rend() ? nullptr : *hit;
+}
+
+// Each control is drawn where no opaque control above it covers it: of a card under
+// others, a narrow strip.
+void ClientArea::paintEvent(QPaintEvent* event) {
+    QRegion left = event->region();
+    std::vector<QRegion> shown(controls_.size());
+    for (std::size_t k = controls_.size(); k-- > 0 && !left.isEmpty();) {
+        const TControl* control = controls_[k];
+        shown[k] = left & control->geometry();
+        if (control->Opaque() && !shown[k].isEmpty())
+            left -= control->geometry();
+    }
+    QPainter painter(this);
+    for (std::size_t k = 0; k < controls_.size(); ++k) {
+        if (shown[k].isEmpty())
+            continue;
+        const TControl* control = controls_[k];
+        painter.save();
+        painter.setClipRegion(shown[k]);
+        painter.translate(control->pos());
+        control->Paint(painter, shown[k].boundingRect().translated(-control->pos()));
+        painter.restore();
+    }
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    Press(event, 0);
+}
+
+// The second press of a double click reaches the control as one more press.
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    Press(event, ssDouble);
+}
+
+// A press while another button is held goes where the first one went.
+void ClientArea::Press(QMouseEvent* event, int extraShift) {
+    if (event->buttons() == event->button() || !pressed_)
+        pressed_ = ControlAt(PointOf(event));
+    if (!pressed_) {
+        event->ignore();
+        return;
+    }
+    pressed_->Press(ButtonOf(event->button()), PointOf(event) - pressed_->pos(),
+                    ShiftOf(event) | extraShift);
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    if (pressed_)
+        pressed_->Move(PointOf(event) - pressed_->pos(), ShiftOf(event));
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    QPointer<TControl> control = pressed_;
+    if (event->buttons() == Qt::NoButton)
+        pressed_ = nullptr;
+    if (control)
+        control->Release(ButtonOf(event->button()), PointOf(event) - control->pos(),
+                         ShiftOf(event));
+}
+
 void ClientArea::childEvent(QChildEvent* event) {
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
-    if (event->added() || event->removed())
+    if ((event->added() || event->removed()) && event->child()->isWidgetType())
         ScheduleExtentUpdate();
     QWidget::childEvent(event);
 }
 
 bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Move:
-        if (MoveMayChangeExtent(static_cast<QWidget*>(watched),
-                                static_cast<QMoveEvent*>(event)->oldPos()))
+    case QEvent::Move: {
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (MoveMayChangeExtent(widget->geometry(),
+                                QRect(static_cast<QMoveEvent*>(event)->oldPos(), widget->size())))
             ScheduleExtentUpdate();
         break;
+    }
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
@@ -38,13 +194,12 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
 
 // A control that moves within the extent and did not reach its right or bottom edge before
 // leaves the extent as it is: a card gliding over the table costs no update per step.
-bool ClientArea::MoveMayChangeExtent(const QWidget* control, QPoint oldPos) const {
+bool ClientArea::MoveMayChangeExtent(QRect now, QRect old) const {
     const QSize extent = minimumSize();
-    const auto inside = [&extent](QPoint topLeft, QSize size) {
-        return topLeft.x() + size.width() < extent.width() &&
-               topLeft.y() + size.height() < extent.height();
+    const auto inside = [&extent](const QRect& r) {
+        return r.x() + r.width() < extent.width() && r.y() + r.height() < extent.height();
     };
-    return !inside(control->pos(), control->size()) || !inside(oldPos, control->size());
+    return !inside(now) || !inside(old);
 }
 
 // Many controls move at once during a deal; one update after them is enough.
@@ -56,16 +211,19 @@ void ClientArea::ScheduleExtentUpdate() {
         this, [this] { UpdateExtent(); }, Qt::QueuedConnection);
 }
 
-QSize ClientArea::ExtentWithout(const QWidget* leftOut) const {
+QSize ClientArea::ExtentWithout(const TControl* leftOut) const {
     int right = 0;
     int bottom = 0;
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isHidden() || widget == leftOut)
-            continue;
-        right = std::max(right, widget->x() + widget->width());
-        bottom = std::max(bottom, widget->y() + widget->height());
-    }
+    const auto reach = [&](const QRect& r) {
+        right = std::max(right, r.x() + r.width());
+        bottom = std::max(bottom, r.y() + r.height());
+    };
+    for (const TControl* control : controls_)
+        if (control != leftOut)
+            reach(control->geometry());
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isHidden())
+            reach(widget->geometry());
     return {right, bottom};
 }
 

@@ -1,33 +1,62 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace toolkit {
 
-// The window's client area. It asks for as much room as its visible controls reach to the
-// right and bottom (its minimum size), so the surrounding scroll view shows scroll bars
-// exactly while some control lies past the visible part. The extent is worked out again
-// whenever a control moves, changes size, or is shown or hidden.
+class TControl;
+
+// The window's client area. It draws its windowless controls bottom to top, leaving out
+// what opaque controls above cover, and hands each mouse press to the topmost control
+// under the pointer, which keeps the moves and releases until the last button is up.
+//
+// It asks for as much room as its visible controls reach to the right and bottom (its
+// minimum size), so the surrounding scroll view shows scroll bars exactly while some
+// control lies past the visible part. The extent is worked out again whenever a control
+// moves, changes size, or is shown or hidden.
 class ClientArea : public QWidget {
 public:
     ClientArea();
+    ~ClientArea() override;
 
     QSize Extent() const { return minimumSize(); }
     // How far the visible controls reach, leaving out one of them (a card being dragged).
-    QSize ExtentWithout(const QWidget* leftOut) const;
+    QSize ExtentWithout(const TControl* leftOut) const;
+    // The controls, bottom to top.
+    QObjectList StackingOrder() const;
+    // The topmost control at `point`, or none.
+    TControl* ControlAt(QPoint point) const;
 
     std::function<void()> OnExtentChanged;
 
 protected:
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool MoveMayChangeExtent(const QWidget* control, QPoint oldPos) const;
+    friend class TControl;
+
+    void Add(TControl* control);
+    void Remove(TControl* control);
+    void Raise(TControl* control);
+    void Lower(TControl* control);
+    void ControlMoved(TControl* control, const QRect& old);
+
+    void Press(QMouseEvent* event, int extraShift);
+    bool MoveMayChangeExtent(QRect now, QRect old) const;
     void ScheduleExtentUpdate();
     void UpdateExtent();
 
+    std::vector<TControl*> controls_; // bottom to top
+    QPointer<TControl> pressed_;      // holds the mouse from a press to the last release
     bool updatePending_ = false;
 };
 

@@ -1,99 +1,97 @@
 #include "Control.h"
 
+#include "ClientArea.h"
 #include "Form.h"
 
-#include <QMouseEvent>
+#include <QCursor>
+#include <QPainter>
 
 namespace toolkit {
 
 namespace {
 
-MouseButton ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return MouseButton::Other;
-    }
-}
-
-TShiftState ShiftOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-    TShiftState shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
-    if (buttons & Qt::RightButton)
-        shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
-    return shift;
-}
-
-TShiftState ShiftOf(const QMouseEvent* event) {
-    return ShiftOf(event->buttons(), event->modifiers());
-}
-
-TForm* FormOf(QWidget* widget) {
-    return dynamic_cast<TForm*>(widget->window());
+TForm* FormOf(const ClientArea* host) {
+    return dynamic_cast<TForm*>(host->window());
 }
 
 } // namespace
 
-TControl::TControl(QWidget* parent) : QWidget(parent) {}
-
-void TControl::mousePressEvent(QMouseEvent* event) {
-    Press(event, 0);
+TControl::TControl(ClientArea* parent) : QObject(parent), host_(parent) {
+    host_->Add(this);
 }
 
-// The second press of a double click reaches the control as one more press.
-void TControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    Press(event, ssDouble);
+TControl::~TControl() {
+    host_->Remove(this);
 }
 
-void TControl::Press(QMouseEvent* event, TShiftState extra) {
-    const MouseButton button = ButtonOf(event->button());
+void TControl::SetGeometry(const QRect& bounds) {
+    if (bounds == bounds_)
+        return;
+    const QRect old = bounds_;
+    bounds_ = bounds;
+    host_->ControlMoved(this, old);
+}
+
+void TControl::BringToFront() {
+    host_->Raise(this);
+}
+
+void TControl::SendToBack() {
+    host_->Lower(this);
+}
+
+void TControl::Repaint() {
+    host_->repaint(bounds_);
+}
+
+void TControl::update() {
+    host_->update(bounds_);
+}
+
+QPoint TControl::mapToGlobal(QPoint local) const {
+    return host_->mapToGlobal(local + pos());
+}
+
+QPixmap TControl::grab() const {
+    const qreal ratio = host_->devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(host_->palette().window().color());
+    QPainter painter(&picture);
+    Paint(painter, rect());
+    return picture;
+}
+
+void TControl::Press(MouseButton button, QPoint local, TShiftState shift) {
     if (button == MouseButton::Left)
-        if (TForm* form = FormOf(this))
+        if (TForm* form = FormOf(host_))
             form->SetCapture(this);
     if (OnMouseDown)
-        OnMouseDown(this, button, ShiftOf(event) | extra, qRound(event->position().x()),
-                    qRound(event->position().y()));
+        OnMouseDown(this, button, shift, local.x(), local.y());
 }
 
-void TControl::mouseMoveEvent(QMouseEvent* event) {
+void TControl::Move(QPoint local, TShiftState shift) {
     if (OnMouseMove)
-        OnMouseMove(this, ShiftOf(event), qRound(event->position().x()),
-                    qRound(event->position().y()));
-    if (TForm* form = FormOf(this); form && form->Captured() == this)
+        OnMouseMove(this, shift, local.x(), local.y());
+    if (TForm* form = FormOf(host_); form && form->Captured() == this)
         form->CapturedPointerMoved();
 }
 
-void TControl::mouseReleaseEvent(QMouseEvent* event) {
-    const MouseButton button = ButtonOf(event->button());
+void TControl::Release(MouseButton button, QPoint local, TShiftState shift) {
     if (button == MouseButton::Left) {
-        TForm* form = FormOf(this);
+        TForm* form = FormOf(host_);
         if (form && form->Captured() != this)
             return; // the capture was cancelled and its release already sent
         if (form)
             form->SetCapture(nullptr);
     }
     if (OnMouseUp)
-        OnMouseUp(this, button, ShiftOf(event), qRound(event->position().x()),
-                  qRound(event->position().y()));
+        OnMouseUp(this, button, shift, local.x(), local.y());
 }
 
 void TControl::CancelCapture() {
     if (OnMouseUp) {
-        const QPoint local = mapFromGlobal(QCursor::pos());
+        const QPoint local = host_->mapFromGlobal(QCursor::pos()) - pos();
         OnMouseUp(this, MouseButton::Left, 0, local.x(), local.y());
     }
 }

@@ -32,7 +32,7 @@ TForm::TForm(Services& services)
 
 TForm::~TForm() = default;
 
-QWidget* TForm::Client() const {
+ClientArea* TForm::Client() const {
     return client_;
 }
 

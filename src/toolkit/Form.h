@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientArea.h"
 #include "Colour.h"
 
 #include <QPointer>
@@ -10,7 +11,6 @@
 namespace toolkit {
 
 class AutoScroll;
-class ClientArea;
 class ScrollView;
 class Services;
 class TControl;
@@ -31,7 +31,7 @@ public:
     void SetColor(TColor color);
 
     // Parent of the windowless controls; its coordinates are the client coordinates.
-    QWidget* Client() const;
+    ClientArea* Client() const;
     QWidget* TopStrip() const { return topStrip_; }
     void SetTopStripHeight(int height);
     // Opens the window at `framePos` with a client area of `clientSize` where the whole

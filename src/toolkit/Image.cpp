@@ -1,12 +1,11 @@
 #include "Image.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace toolkit {
 
-TImage::TImage(QWidget* parent) : TControl(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+TImage::TImage(ClientArea* parent) : TControl(parent) {
+    SetOpaque(true);
 }
 
 void TImage::SetPicture(const StoredPicture& picture, const QImage& doubleSize) {
@@ -19,10 +18,9 @@ void TImage::SetPicture(const StoredPicture& picture, const QImage& doubleSize) 
 // Only the part to be painted is converted: of a card under others, a narrow strip. Drawn
 // in its 8-bit form, the picture would go through Qt's generic path, which hands every
 // card's rows to helper threads and waits for them, on every paint.
-void TImage::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QRect area = event->rect() & rect();
-    if (devicePixelRatioF() > 1.0 && !doubleSize_.isNull()) {
+void TImage::Paint(QPainter& painter, const QRect& shown) const {
+    const QRect area = shown & rect();
+    if (painter.device()->devicePixelRatioF() > 1.0 && !doubleSize_.isNull()) {
         QImage part = doubleSize_.copy(QRect(area.topLeft() * 2, area.size() * 2))
                           .convertToFormat(QImage::Format_RGB32);
         part.setDevicePixelRatio(2.0);

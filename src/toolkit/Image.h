@@ -12,15 +12,14 @@ namespace toolkit {
 // drawn at twice the size is at hand, that one is shown instead, at the same logical size.
 class TImage : public TControl {
 public:
-    explicit TImage(QWidget* parent);
+    explicit TImage(ClientArea* parent);
 
     void SetPicture(const StoredPicture& picture, const QImage& doubleSize = QImage());
     QImage Picture() const { return picture_.ToImage(); }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    void Paint(QPainter& painter, const QRect& area) const override;
+
     StoredPicture picture_;
     QImage doubleSize_;
 };

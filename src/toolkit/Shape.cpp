@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-TShape::TShape(QWidget* parent) : TControl(parent) {}
+TShape::TShape(ClientArea* parent) : TControl(parent) {}
 
 void TShape::SetPenColor(TColor color) {
     if (penColor_ != color) {
@@ -24,19 +24,27 @@ void TShape::SetBrushStyle(BrushStyle style) {
     if (brushStyle_ != style) {
         brushStyle_ = style;
         // A solid shape hides what lies beneath; a hatched one lets it through.
-        setAttribute(Qt::WA_OpaquePaintEvent, style == BrushStyle::Solid);
+        SetOpaque(style == BrushStyle::Solid);
         update();
     }
 }
 
-void TShape::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
+// Qt hands a fill of more than about a hundred rows to helper threads and waits for them;
+// drawn in bands of 64 rows, the shape stays on this thread, with the same pixels.
+void TShape::Paint(QPainter& painter, const QRect& area) const {
+    constexpr int BandRows = 64;
     const Qt::BrushStyle pattern =
         brushStyle_ == BrushStyle::Solid ? Qt::SolidPattern : Qt::DiagCrossPattern;
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(QPen(ToQColor(penColor_), 1));
     painter.setBrush(QBrush(ToQColor(brushColor_), pattern));
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    const QRect shown = area & rect();
+    for (int top = shown.top(); top <= shown.bottom(); top += BandRows) {
+        painter.save();
+        painter.setClipRect(QRect(shown.left(), top, shown.width(), BandRows), Qt::IntersectClip);
+        painter.drawRect(0, 0, Width() - 1, Height() - 1);
+        painter.restore();
+    }
 }
 
 } // namespace toolkit

@@ -12,7 +12,7 @@ enum class BrushStyle { Solid, DiagCross };
 // whole rectangle still takes the mouse, also where it is see-through.
 class TShape : public TControl {
 public:
-    explicit TShape(QWidget* parent);
+    explicit TShape(ClientArea* parent);
 
     TColor PenColor() const { return penColor_; }
     TColor BrushColor() const { return brushColor_; }
@@ -21,10 +21,9 @@ public:
     void SetBrushColor(TColor color);
     void SetBrushStyle(BrushStyle style);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    void Paint(QPainter& painter, const QRect& area) const override;
+
     TColor penColor_ = clBlack;
     TColor brushColor_ = clWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;

@@ -6,6 +6,7 @@
 #include "table/SpokenNames.h"
 #include "toolkit/ClientArea.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 
 namespace {
@@ -18,16 +19,38 @@ QAccessibleInterface* Interface(QObject* object) {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-QString SaidOn(const QWidget* widget) {
-    const TForm1* form = FormOf(widget);
-    return form && form->speech() ? form->speech()->DescriptionOf(widget) : QString();
+QString SaidOn(const QWidget* table, const QObject* object) {
+    const TForm1* form = FormOf(table);
+    return form && form->speech() ? form->speech()->DescriptionOf(object) : QString();
 }
 
-class AccessibleCard : public QAccessibleWidget {
+// A windowless control on the table, where the screen shows it.
+class AccessibleControl : public QAccessibleObject {
 public:
-    explicit AccessibleCard(TKarta* card) : QAccessibleWidget(card, QAccessible::Graphic) {}
+    AccessibleControl(toolkit::TControl* control, QAccessible::Role role)
+        : QAccessibleObject(control), control_(control), role_(role) {}
 
-    TKarta* Card() const { return static_cast<TKarta*>(widget()); }
+    QWindow* window() const override { return Table()->window()->windowHandle(); }
+    QRect rect() const override {
+        return QRect(control_->mapToGlobal(QPoint(0, 0)), control_->size());
+    }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override { return {}; }
+
+protected:
+    toolkit::ClientArea* Table() const { return control_->parentWidget(); }
+    TForm1* Form() const { return FormOf(Table()); }
+
+private:
+    toolkit::TControl* control_;
+    QAccessible::Role role_;
+};
+
+class AccessibleCard : public AccessibleControl {
+public:
+    explicit AccessibleCard(TKarta* card) : AccessibleControl(card, QAccessible::Graphic) {}
+
+    TKarta* Card() const { return static_cast<TKarta*>(object()); }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
@@ -36,10 +59,10 @@ public:
     }
     QAccessibleInterface* parent() const override {
         // A card on no pile (before the deal, or held) belongs to the table alone.
-        TForm1* form = FormOf(Card());
+        TForm1* form = Form();
         const int pile = Card()->PileNo();
         if (!form || !model::IsPileNumber(pile))
-            return QAccessibleWidget::parent();
+            return Interface(Table());
         return Interface(form->game().Piles()[pile]);
     }
     int childCount() const override { return 0; }
@@ -47,26 +70,26 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-class AccessiblePile : public QAccessibleWidget {
+class AccessiblePile : public AccessibleControl {
 public:
-    explicit AccessiblePile(TStolik* pile) : QAccessibleWidget(pile, QAccessible::ListItem) {}
+    explicit AccessiblePile(TStolik* pile) : AccessibleControl(pile, QAccessible::ListItem) {}
 
-    TStolik* Pile() const { return static_cast<TStolik*>(widget()); }
+    TStolik* Pile() const { return static_cast<TStolik*>(object()); }
 
     QString text(QAccessible::Text t) const override {
-        TForm1* form = FormOf(Pile());
+        TForm1* form = Form();
         if (!form)
             return {};
         if (t == QAccessible::Name)
             return SpokenPileName(form->game().model(), Pile()->Number());
         if (t == QAccessible::Description)
-            return SaidOn(Pile());
+            return SaidOn(Table(), Pile());
         return {};
     }
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s;
         s.focusable = true;
-        const TForm1* form = FormOf(Pile());
+        const TForm1* form = Form();
         s.focused = form && form->speech() && form->speech()->FocusedPile() == Pile()->Number();
         return s;
     }
@@ -83,7 +106,7 @@ public:
                 return static_cast<int>(k);
         return -1;
     }
-    QAccessibleInterface* parent() const override { return Interface(Pile()->parentWidget()); }
+    QAccessibleInterface* parent() const override { return Interface(Table()); }
 
 private:
     // Bottom to top; a pile being dealt may read full before its cards have all landed.
@@ -104,7 +127,7 @@ public:
         if (t == QAccessible::Name)
             return QStringLiteral("Stół");
         if (t == QAccessible::Description)
-            return SaidOn(widget());
+            return SaidOn(widget(), widget());
         return {};
     }
     int childCount() const override { return Form() ? model::PileCount : 0; }
@@ -134,15 +157,12 @@ private:
 } // namespace
 
 QAccessibleInterface* TableAccessibleFactory(const QString& /*className*/, QObject* object) {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (auto* pile = dynamic_cast<TStolik*>(widget))
+    if (auto* pile = dynamic_cast<TStolik*>(object))
         return new AccessiblePile(pile);
-    if (auto* card = dynamic_cast<TKarta*>(widget))
+    if (auto* card = dynamic_cast<TKarta*>(object))
         return new AccessibleCard(card);
-    if (dynamic_cast<toolkit::ClientArea*>(widget))
-        return new AccessibleTable(widget);
+    if (auto* table = dynamic_cast<toolkit::ClientArea*>(object))
+        return new AccessibleTable(table);
     return nullptr;
 }
 

@@ -154,10 +154,10 @@ void Hand::LetGoOfHeldCard() {
     Game& game = table_.game();
     if (!game.model().Dragging())
         return;
-    QWidget* client = table_.form->Client();
+    toolkit::ClientArea* client = table_.form->Client();
     for (int i = 1; i <= CardCount; ++i) {
         const QPoint grip = TestTable::GripOf(game.DeckCard(i));
-        if (grip.y() > PileOrigin(1).y() && client->childAt(grip) == &game.DeckCard(i)) {
+        if (grip.y() > PileOrigin(1).y() && client->ControlAt(grip) == &game.DeckCard(i)) {
             Press(table_.ToWindow(grip), Qt::LeftButton);
             Release(table_.ToWindow(grip), Qt::LeftButton);
             return;

@@ -18,7 +18,7 @@ class Checking {
 public:
     Checking(TForm1& form, const model::Table& table, const StepContext& context)
         : form_(form), game_(form.game()), table_(table), context_(context) {
-        const QObjectList& order = form.Client()->children();
+        const QObjectList& order = form.Client()->StackingOrder();
         for (int i = 0; i < order.size(); ++i)
             stacking_.insert(order[i], i);
     }
@@ -172,8 +172,8 @@ private:
                 if (n < next && card.pos() != HomePoint(n))
                     Fail(QStringLiteral("Deck[%1] waits for the deal at (%2,%3), not at home")
                              .arg(n)
-                             .arg(card.x())
-                             .arg(card.y()));
+                             .arg(card.Left())
+                             .arg(card.Top()));
                 continue;
             }
             const TStolik& pile = *game_.Piles()[p];
@@ -185,8 +185,8 @@ private:
             if (card.pos() != pile.FanPoint(k))
                 Fail(QStringLiteral("dealt Deck[%1] lies at (%2,%3)")
                          .arg(n)
-                         .arg(card.x())
-                         .arg(card.y()));
+                         .arg(card.Left())
+                         .arg(card.Top()));
             if (Movable(card) != (k == 3))
                 Fail(QStringLiteral("dealt Deck[%1] in slot %2 has Movable %3")
                          .arg(n)
@@ -277,8 +277,8 @@ private:
                 Fail(Name(*card) + QStringLiteral(" in slot %1 of pile %2 lies at (%3,%4)")
                                        .arg(k)
                                        .arg(p)
-                                       .arg(card->x())
-                                       .arg(card->y()));
+                                       .arg(card->Left())
+                                       .arg(card->Top()));
             if (k > 0 && Slot(p, k - 1) && Stacking(card) < Stacking(Slot(p, k - 1)))
                 Fail(Name(*card) +
                      QStringLiteral(" lies beneath the card under it on pile %1").arg(p));

@@ -60,8 +60,8 @@ void CelebrationSoakTest::millionTicksKeepCardsHomeAndMemoryFlat() {
     const auto checkRound = [&]() -> bool {
         for (int i = 1; i <= CardCount; ++i)
             if (table.deck(i).pos() != HomePoint(i)) {
-                qWarning("after round %lld Deck[%d] lies at (%d,%d)", rounds, i, table.deck(i).x(),
-                         table.deck(i).y());
+                qWarning("after round %lld Deck[%d] lies at (%d,%d)", rounds, i,
+                         table.deck(i).Left(), table.deck(i).Top());
                 return false;
             }
         return true;

@@ -153,7 +153,7 @@ const std::vector<Breakage>& Breakages() {
          "lies at (5,5)"},
         {"card under the one beneath", false,
          [](TestTable& t) {
-             t.pile(7).Slot(0)->raise();
+             t.pile(7).Slot(0)->BringToFront();
              return t.model();
          },
          "lies beneath the card under it"},

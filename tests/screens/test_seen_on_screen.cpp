@@ -52,9 +52,10 @@ void PressKey(QWidget& window, const QString& key) {
     QTest::qWait(100);
 }
 
-bool InView(TForm1& form, const QWidget& widget) {
+// Whether `area` (in the table's coordinates) lies wholly inside the part in view.
+bool InView(TForm1& form, const QRect& area) {
     QWidget* viewport = form.View().viewport();
-    const QRect shown(widget.parentWidget()->mapTo(viewport, widget.pos()), widget.size());
+    const QRect shown(form.Client()->mapTo(viewport, area.topLeft()), area.size());
     return viewport->rect().contains(shown);
 }
 
@@ -141,11 +142,11 @@ void SeenOnScreenTest::keyboardFrameInView() {
         const QImage screen = Screenshot(name);
         QVERIFY(!screen.isNull());
         QVERIFY2(form.keyboard().FrameShown(), qPrintable(name));
-        QVERIFY2(InView(form, *frame), qPrintable(name));
+        QVERIFY2(InView(form, frame->geometry()), qPrintable(name));
         const QRect onScreen(frame->mapToGlobal(QPoint(0, 0)), frame->size());
         QVERIFY2(FrameDrawn(screen, onScreen), qPrintable(name));
         if (form.game().model().Dragging())
-            QVERIFY2(InView(form, *form.game().DragCard()),
+            QVERIFY2(InView(form, form.game().DragCard()->geometry()),
                      qPrintable(name + QStringLiteral(" (held card)")));
     }
 }

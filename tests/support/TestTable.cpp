@@ -79,7 +79,7 @@ QPoint TestTable::GripOf(const TKarta& card) {
 
 void TestTable::DragCardCentreTo(TKarta& card, QPoint centre) {
     const QPoint grip = GripOf(card);
-    const QPoint shift = centre - (card.pos() + QPoint(card.width() / 2, card.height() / 2));
+    const QPoint shift = centre - (card.pos() + QPoint(card.Width() / 2, card.Height() / 2));
     Press(grip);
     MoveTo(grip + shift / 2);
     MoveTo(grip + shift);
@@ -89,7 +89,7 @@ void TestTable::DragCardCentreTo(TKarta& card, QPoint centre) {
 QPoint TestTable::HoldOver(TKarta& card, int pile) {
     const QPoint grip = GripOf(card);
     const QPoint pointer = grip + this->pile(pile).geometry().center() -
-                           (card.pos() + QPoint(card.width() / 2, card.height() / 2));
+                           (card.pos() + QPoint(card.Width() / 2, card.Height() / 2));
     Press(grip);
     MoveTo(pointer);
     return pointer;

@@ -1,0 +1,120 @@
+// The table's windowless controls: drawn bottom to top where nothing opaque covers them,
+// and the mouse held by the control a press went to until the last button is up.
+#include "toolkit/ClientArea.h"
+#include "toolkit/Control.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// Fills what it is asked to draw and notes each part asked for.
+class Patch : public toolkit::TControl {
+public:
+    Patch(toolkit::ClientArea* area, QRect bounds, bool opaque, QColor colour)
+        : TControl(area), colour_(colour) {
+        SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+        SetOpaque(opaque);
+        OnMouseDown = [this](TControl*, toolkit::MouseButton button, int, int x, int y) {
+            heard.append(QStringLiteral("down %1 %2,%3").arg(int(button)).arg(x).arg(y));
+        };
+        OnMouseMove = [this](TControl*, int, int x, int y) {
+            heard.append(QStringLiteral("move %1,%2").arg(x).arg(y));
+        };
+        OnMouseUp = [this](TControl*, toolkit::MouseButton button, int, int x, int y) {
+            heard.append(QStringLiteral("up %1 %2,%3").arg(int(button)).arg(x).arg(y));
+        };
+    }
+
+    mutable QList<QRect> drawn;
+    QStringList heard;
+
+private:
+    void Paint(QPainter& painter, const QRect& area) const override {
+        drawn.append(area);
+        painter.fillRect(area, colour_);
+    }
+
+    QColor colour_;
+};
+
+void Send(toolkit::ClientArea& area, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held) {
+    QMouseEvent event(type, at, area.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&area, &event);
+}
+
+} // namespace
+
+class ClientAreaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsOnlyWhatOpaqueControlsLeaveInSight();
+    void aPressHoldsTheMouseUntilTheLastButtonIsUp();
+};
+
+// Bottom to top: `low` (opaque), `high` (opaque) over all of it but its left 20 pixels,
+// `hidden` (opaque) under `high` entirely, and a see-through `glass` over everything.
+void ClientAreaTest::drawsOnlyWhatOpaqueControlsLeaveInSight() {
+    toolkit::ClientArea area;
+    area.resize(300, 200);
+    Patch low(&area, {0, 0, 100, 100}, true, Qt::red);
+    Patch hidden(&area, {40, 10, 50, 50}, true, Qt::green);
+    Patch high(&area, {20, 0, 100, 100}, true, Qt::blue);
+    Patch glass(&area, {0, 0, 200, 150}, false, QColor(0, 0, 0, 0));
+    QPixmap picture(area.size());
+    area.render(&picture);
+    QCOMPARE(low.drawn, QList<QRect>{QRect(0, 0, 20, 100)});
+    QVERIFY(hidden.drawn.isEmpty());
+    QCOMPARE(high.drawn, QList<QRect>{QRect(0, 0, 100, 100)});
+    QCOMPARE(glass.drawn, QList<QRect>{QRect(0, 0, 200, 150)});
+    const QImage shown = picture.toImage();
+    QCOMPARE(shown.pixelColor(10, 50), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(50, 30), QColor(Qt::blue));
+
+    // Brought to the front, the hidden one is drawn whole, and only the part asked for.
+    hidden.BringToFront();
+    hidden.drawn.clear();
+    high.drawn.clear();
+    area.render(&picture, QPoint(), QRegion(50, 20, 10, 10));
+    QCOMPARE(hidden.drawn, QList<QRect>{QRect(10, 10, 10, 10)});
+    QVERIFY(high.drawn.isEmpty());
+}
+
+void ClientAreaTest::aPressHoldsTheMouseUntilTheLastButtonIsUp() {
+    toolkit::ClientArea area;
+    area.resize(300, 200);
+    Patch low(&area, {0, 0, 100, 100}, true, Qt::red);
+    Patch high(&area, {50, 0, 100, 100}, true, Qt::blue);
+    const int left = int(toolkit::MouseButton::Left);
+    const int right = int(toolkit::MouseButton::Right);
+
+    Send(area, QEvent::MouseButtonPress, {60, 10}, Qt::LeftButton, Qt::LeftButton);
+    Send(area, QEvent::MouseMove, {250, 150}, Qt::NoButton, Qt::LeftButton);
+    Send(area, QEvent::MouseButtonPress, {20, 10}, Qt::RightButton,
+         Qt::LeftButton | Qt::RightButton);
+    Send(area, QEvent::MouseButtonRelease, {20, 10}, Qt::RightButton, Qt::LeftButton);
+    Send(area, QEvent::MouseButtonRelease, {20, 10}, Qt::LeftButton, Qt::NoButton);
+    Send(area, QEvent::MouseMove, {60, 10}, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(high.heard,
+             QStringList({QStringLiteral("down %1 10,10").arg(left), QStringLiteral("move 200,150"),
+                          QStringLiteral("down %1 -30,10").arg(right),
+                          QStringLiteral("up %1 -30,10").arg(right),
+                          QStringLiteral("up %1 -30,10").arg(left)}));
+    QVERIFY(low.heard.isEmpty());
+
+    // A press on the bare table reaches no control; a lowered one gives way.
+    high.heard.clear();
+    Send(area, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton, Qt::LeftButton);
+    Send(area, QEvent::MouseButtonRelease, {200, 150}, Qt::LeftButton, Qt::NoButton);
+    high.SendToBack();
+    Send(area, QEvent::MouseButtonDblClick, {60, 10}, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(high.heard.isEmpty());
+    QCOMPARE(low.heard, QStringList{QStringLiteral("down %1 60,10").arg(left)});
+}
+
+QTEST_MAIN(ClientAreaTest)
+#include "test_client_area.moc"
