@@ -67,7 +67,7 @@ void ClientArea::Add(TControl* control) {
 
 void ClientArea::Remove(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-    update(control->geometry());
+    Invalidate(control->geometry());
     ScheduleExtentUpdate();
 }
 
@@ -76,7 +76,7 @@ void ClientArea::Raise(TControl* control) {
         return;
     controls_.erase(std::find(controls_.begin(), controls_.end(), control));
     controls_.push_back(control);
-    update(control->geometry());
+    Invalidate(control->geometry());
 }
 
 void ClientArea::Lower(TControl* control) {
@@ -84,15 +84,50 @@ void ClientArea::Lower(TControl* control) {
         return;
     controls_.erase(std::find(controls_.begin(), controls_.end(), control));
     controls_.insert(controls_.begin(), control);
-    update(control->geometry());
+    Invalidate(control->geometry());
 }
 
 // The control's old and new places are drawn again when the window next paints.
 void ClientArea::ControlMoved(TControl* control, const QRect& old) {
-    update(old);
-    update(control->geometry());
+    Invalidate(old);
+    Invalidate(control->geometry());
     if (MoveMayChangeExtent(control->geometry(), old))
         ScheduleExtentUpdate();
+}
+
+// Between two paints the table may take thousands of moves (a celebration while the window
+// is busy). The rectangles to draw again are handed to Qt once, when the event loop next
+// runs or a control is drawn at once; past a few dozen they are merged into the rectangle
+// round them. Drawing a little more is cheaper than keeping an ever finer region.
+void ClientArea::Invalidate(const QRect& rect) {
+    constexpr std::size_t MaxPieces = 32;
+    if (rect.isEmpty())
+        return;
+    if (invalid_.size() == MaxPieces) {
+        QRect around = rect;
+        for (const QRect& piece : invalid_)
+            around |= piece;
+        invalid_.assign(1, around);
+    } else {
+        invalid_.push_back(rect);
+    }
+    if (handOverQueued_)
+        return;
+    handOverQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { HandOver(); }, Qt::QueuedConnection);
+}
+
+void ClientArea::HandOver() {
+    handOverQueued_ = false;
+    for (const QRect& piece : invalid_)
+        update(piece);
+    invalid_.clear();
+}
+
+void ClientArea::PaintNow(const QRect& rect) {
+    HandOver();
+    repaint(rect);
 }
 
 QObjectList ClientArea::StackingOrder() const {

@@ -49,6 +49,11 @@ private:
     void Raise(TControl* control);
     void Lower(TControl* control);
     void ControlMoved(TControl* control, const QRect& old);
+    // Marks `rect` to be drawn again when the window next paints.
+    void Invalidate(const QRect& rect);
+    // Draws `rect`, with whatever else waits to be drawn, before returning.
+    void PaintNow(const QRect& rect);
+    void HandOver();
 
     void Press(QMouseEvent* event, int extraShift);
     bool MoveMayChangeExtent(QRect now, QRect old) const;
@@ -57,6 +62,8 @@ private:
 
     std::vector<TControl*> controls_; // bottom to top
     QPointer<TControl> pressed_;      // holds the mouse from a press to the last release
+    std::vector<QRect> invalid_;      // marked to be drawn again, not yet handed to Qt
+    bool handOverQueued_ = false;
     bool updatePending_ = false;
 };
 

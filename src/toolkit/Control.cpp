@@ -41,11 +41,11 @@ void TControl::SendToBack() {
 }
 
 void TControl::Repaint() {
-    host_->repaint(bounds_);
+    host_->PaintNow(bounds_);
 }
 
 void TControl::update() {
-    host_->update(bounds_);
+    host_->Invalidate(bounds_);
 }
 
 QPoint TControl::mapToGlobal(QPoint local) const {
