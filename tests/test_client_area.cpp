@@ -54,6 +54,7 @@ class ClientAreaTest : public QObject {
 private slots:
     void drawsOnlyWhatOpaqueControlsLeaveInSight();
     void aPressHoldsTheMouseUntilTheLastButtonIsUp();
+    void drawingOneControlAtOnceDrawsWhatOthersLeft();
 };
 
 // Bottom to top: `low` (opaque), `high` (opaque) over all of it but its left 20 pixels,
@@ -114,6 +115,24 @@ void ClientAreaTest::aPressHoldsTheMouseUntilTheLastButtonIsUp() {
     Send(area, QEvent::MouseButtonDblClick, {60, 10}, Qt::LeftButton, Qt::LeftButton);
     QVERIFY(high.heard.isEmpty());
     QCOMPARE(low.heard, QStringList{QStringLiteral("down %1 60,10").arg(left)});
+}
+
+// A move is drawn when the window next paints, or sooner: with the next control drawn at
+// once, as a glide draws its card after moving the one before.
+void ClientAreaTest::drawingOneControlAtOnceDrawsWhatOthersLeft() {
+    toolkit::ClientArea area;
+    area.resize(300, 200);
+    Patch floor(&area, {0, 0, 300, 200}, true, Qt::gray);
+    Patch moved(&area, {10, 10, 50, 50}, true, Qt::red);
+    Patch drawn(&area, {200, 100, 50, 50}, true, Qt::blue);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QCoreApplication::processEvents();
+    floor.drawn.clear();
+    moved.SetPosition({100, 10});
+    drawn.Repaint();
+    QCOMPARE(floor.drawn.size(), 1);
+    QVERIFY(floor.drawn.front().contains(QRect(10, 10, 50, 50)));
 }
 
 QTEST_MAIN(ClientAreaTest)
