@@ -11,10 +11,10 @@ fail() {
 # start_xvfb WIDTHxHEIGHT WORK: starts Xvfb on a free display (its pid in $xvfb) and points
 # DISPLAY at it; the game's settings and data go under the folder WORK, never the user's.
 #
-# The display is picked at random from 100..999, not the lowest free one: tests run side by
-# side, and a server leaving a display removes its socket as it goes, taking with it the
+# The display is picked at random from 1000..30999, not the lowest free one: tests run side
+# by side, and a server leaving a display removes its socket as it goes, taking with it the
 # socket of a new server that has just taken the same number; the new server then runs on
-# with no client able to reach it.
+# with no client able to reach it. From 900 numbers, a full run still met it now and then.
 start_xvfb() {
   local size=$1 work=$2 attempt
   for attempt in $(seq 20); do
@@ -29,7 +29,7 @@ start_xvfb() {
 # start_one_xvfb WIDTHxHEIGHT WORK: one try on a random display; fails when it is taken.
 start_one_xvfb() {
   local size=$1 work=$2 number
-  number=$((100 + RANDOM % 900))
+  number=$((1000 + RANDOM % 30000))
   [ -e "/tmp/.X$number-lock" ] && return 1
   Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp 2>"$work/xvfb.log" &
   xvfb=$!
