@@ -67,6 +67,8 @@ void ClientArea::Add(TControl* control) {
 
 void ClientArea::Remove(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    drawnWhole_.erase(std::remove(drawnWhole_.begin(), drawnWhole_.end(), control),
+                      drawnWhole_.end());
     Invalidate(control->geometry());
     ScheduleExtentUpdate();
 }
@@ -155,13 +157,30 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     for (std::size_t k = 0; k < controls_.size(); ++k) {
         if (shown[k].isEmpty())
             continue;
-        const TControl* control = controls_[k];
+        TControl* control = controls_[k];
         painter.save();
         painter.setClipRegion(shown[k]);
         painter.translate(control->pos());
-        control->Paint(painter, shown[k].boundingRect().translated(-control->pos()));
+        const QRect area = shown[k].boundingRect().translated(-control->pos());
+        control->Paint(painter, area);
         painter.restore();
+        if (area == control->rect())
+            DrawnWhole(control);
     }
+}
+
+// Four controls at most keep what drawing them whole made: enough for the cards that move
+// (a glide, a deal, a celebration), little memory for the rest.
+void ClientArea::DrawnWhole(TControl* control) {
+    constexpr std::size_t Kept = 4;
+    const auto found = std::find(drawnWhole_.begin(), drawnWhole_.end(), control);
+    if (found != drawnWhole_.end())
+        drawnWhole_.erase(found);
+    else if (drawnWhole_.size() == Kept) {
+        drawnWhole_.front()->ForgetDrawing();
+        drawnWhole_.erase(drawnWhole_.begin());
+    }
+    drawnWhole_.push_back(control);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

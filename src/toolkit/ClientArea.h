@@ -13,17 +13,17 @@ class TControl;
 // what opaque controls above cover, and hands each mouse press to the topmost control
 // under the pointer, which keeps the moves and releases until the last button is up.
 //
-// It asks for as much room as its visible controls reach to the right and bottom (its
-// minimum size), so the surrounding scroll view shows scroll bars exactly while some
-// control lies past the visible part. The extent is worked out again whenever a control
-// moves, changes size, or is shown or hidden.
+// It asks for as much room as its controls and visible child widgets reach to the right
+// and bottom (its minimum size), so the surrounding scroll view shows scroll bars exactly
+// while something lies past the visible part. The extent is worked out again whenever a
+// control moves or changes size, or a child widget moves, or is shown or hidden.
 class ClientArea : public QWidget {
 public:
     ClientArea();
     ~ClientArea() override;
 
     QSize Extent() const { return minimumSize(); }
-    // How far the visible controls reach, leaving out one of them (a card being dragged).
+    // How far the controls reach, leaving out one of them (a card being dragged).
     QSize ExtentWithout(const TControl* leftOut) const;
     // The controls, bottom to top.
     QObjectList StackingOrder() const;
@@ -56,6 +56,7 @@ private:
     void HandOver();
 
     void Press(QMouseEvent* event, int extraShift);
+    void DrawnWhole(TControl* control);
     bool MoveMayChangeExtent(QRect now, QRect old) const;
     void ScheduleExtentUpdate();
     void UpdateExtent();
@@ -64,6 +65,7 @@ private:
     QPointer<TControl> pressed_;      // holds the mouse from a press to the last release
     std::vector<QRect> invalid_;      // marked to be drawn again, not yet handed to Qt
     bool handOverQueued_ = false;
+    std::vector<TControl*> drawnWhole_; // the last few drawn whole, which keep their drawing
     bool updatePending_ = false;
 };
 

@@ -82,6 +82,8 @@ private:
     // Draws the part `area` (the control's own coordinates) of the control; the painter's
     // origin is the control's top-left corner.
     virtual void Paint(QPainter& painter, const QRect& area) const = 0;
+    // Lets go of what drawing it kept (the table keeps that for a few controls only).
+    virtual void ForgetDrawing() {}
     bool Opaque() const { return opaque_; }
     void SetGeometry(const QRect& bounds);
 

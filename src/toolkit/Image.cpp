@@ -10,6 +10,7 @@ TImage::TImage(ClientArea* parent) : TControl(parent) {
 
 void TImage::SetPicture(const StoredPicture& picture, const QImage& doubleSize) {
     picture_ = picture;
+    whole_ = QImage();
     doubleSize_ = doubleSize;
     doubleSize_.setDevicePixelRatio(2.0);
     update();
@@ -27,7 +28,13 @@ void TImage::Paint(QPainter& painter, const QRect& shown) const {
         painter.drawImage(area.topLeft(), part);
         return;
     }
-    painter.drawImage(area.topLeft(), picture_.Part(area));
+    if (area != rect()) {
+        painter.drawImage(area.topLeft(), picture_.Part(area));
+        return;
+    }
+    if (whole_.isNull())
+        whole_ = picture_.Part(area);
+    painter.drawImage(area.topLeft(), whole_);
 }
 
 } // namespace toolkit
