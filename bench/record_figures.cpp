@@ -9,6 +9,7 @@
 #include "record/RecordFile.h"
 #include "record/Recorder.h"
 #include "record/Totals.h"
+#include "window/RecordLoader.h"
 #include "window/StatisticsWindow.h"
 
 #include <QApplication>
@@ -131,10 +132,10 @@ void Statistics(int games, int opens) {
     }
     for (int k = 0; k < opens; ++k) {
         // A fresh connection each time, as the window's first look at the file after a start.
-        record::RecordFile file(folder.path());
+        const std::unique_ptr<record::PlayerRecord> opened = OpenPlayerRecord(folder.path());
         QElapsedTimer took;
         took.start();
-        StatisticsWindow window(file.Database(), nullptr);
+        StatisticsWindow window(*opened, nullptr);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::exit(1);

@@ -1,9 +1,11 @@
 // What the game leaves until its window is on the screen: work after the first frame runs
-// once, and only then; the record's file is not made until the player deals.
+// once, and only then; the record's file is not made until the player deals, and its
+// module is loaded only then (without it the game plays on and says why).
 #include "TestTable.h"
 #include "record/RecordFile.h"
 #include "record/RecordPlace.h"
 #include "toolkit/FirstFrame.h"
+#include "window/RecordLoader.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -18,6 +20,7 @@ private slots:
     void workAfterTheFirstFrameRunsOnceWhenShown();
     void workAfterTheFirstFrameRunsAnywayWhenNeverShown();
     void recordFileIsMadeByTheFirstDealNotTheStart();
+    void recordWithoutItsModuleKeepsNothingAndSaysWhy();
 };
 
 void StartTest::workAfterTheFirstFrameRunsOnceWhenShown() {
@@ -70,6 +73,26 @@ void StartTest::recordFileIsMadeByTheFirstDealNotTheStart() {
     QSqlQuery moves(QStringLiteral("SELECT COUNT(*) FROM moves"), kept.Database());
     QVERIFY(moves.next());
     QCOMPARE(moves.value(0).toInt(), 1);
+}
+
+void StartTest::recordWithoutItsModuleKeepsNothingAndSaysWhy() {
+    QTemporaryDir data;
+    QTemporaryDir noModule;
+    QVERIFY(data.isValid() && noModule.isValid());
+    const std::unique_ptr<record::PlayerRecord> closed =
+        OpenPlayerRecord(data.path(), noModule.path());
+    QVERIFY(!closed->Kept());
+    QString said;
+    closed->Begin([&said](const QString& text) { said = text; }, [](const QString&) {});
+    QVERIFY2(said.startsWith(QStringLiteral("gry nie są zapisywane")), qPrintable(said));
+    QCOMPARE(closed->Notice(), said);
+    QVERIFY(!closed->ClearEnded());
+    QVERIFY(!QFileInfo::exists(data.path() + '/' + record::RecordFileName));
+
+    // Where the game looks for it, the module is found and the record kept.
+    const std::unique_ptr<record::PlayerRecord> opened = OpenPlayerRecord(data.path());
+    QVERIFY2(opened->Kept(), qPrintable(opened->Notice()));
+    QVERIFY(QFileInfo::exists(data.path() + '/' + record::RecordFileName));
 }
 
 QTEST_MAIN(StartTest)

@@ -3,7 +3,6 @@
 #include "Result.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
 #include <QString>
 #include <array>
 #include <optional>
@@ -42,11 +41,6 @@ struct Statistics {
     std::optional<double> WinRateOfWinnable() const;
     std::optional<double> WinRate() const;
 };
-
-// From the totals the file keeps, and the last games.
-Statistics LoadStatistics(QSqlDatabase& database, int lastGames = 50);
-// Worked out again from every game (slow over many games): what the totals must equal.
-Statistics ComputeStatistics(QSqlDatabase& database);
 
 // Polish, one figure a line, as `floranty --stats` prints them and the window shows them.
 QString StatisticsText(const Statistics& statistics);

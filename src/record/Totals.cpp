@@ -1,6 +1,6 @@
 #include "Totals.h"
 
-#include "Statistics.h"
+#include "StatisticsQueries.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,39 +1,12 @@
 #include "GameRecord.h"
 
+#include "RecordLoader.h"
 #include "record/RecordPlace.h"
 #include "table/Game.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <cstdio>
-
-namespace {
-
-// A game of this program still running under `pid` (not another program that got the
-// number since).
-bool GameRunning(qint64 pid) {
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return false;
-    const QString name = QString::fromLocal8Bit(comm.readAll()).trimmed();
-    return name == QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
-}
-
-} // namespace
-
-struct GameRecord::Kept {
-    Kept()
-        : file(record::RecordFolder()),
-          recorder(
-              file, runner, QCoreApplication::applicationPid(),
-              [] { return QDateTime::currentDateTimeUtc(); }, GameRunning) {}
-
-    record::RecordFile file;
-    record::ThreadRunner runner;
-    record::Recorder recorder;
-};
 
 GameRecord::GameRecord(Game& game, QLabel* label) : game_(game), label_(label) {
     // Kept before the table shows it: a shuffle or a glide holds the window for a while.
@@ -45,28 +18,18 @@ GameRecord::GameRecord(Game& game, QLabel* label) : game_(game), label_(label) {
         Opened();
 }
 
-record::Recorder& GameRecord::recorder() {
-    return Opened().recorder;
-}
-
-record::RecordFile& GameRecord::file() {
-    return Opened().file;
-}
-
-GameRecord::Kept& GameRecord::Opened() {
-    if (kept_)
-        return *kept_;
-    kept_ = std::make_unique<Kept>();
-    record::Recorder& recorder = kept_->recorder;
-    recorder.onNotice = [this](const QString& text) {
-        std::fprintf(stderr, "floranty: %s\n", qPrintable(text));
-        Say(text);
-        noticeStays_ = true;
-    };
-    recorder.onWinText = [this](const QString& text) { Say(text); };
-    recorder.SayNotice();
-    recorder.JudgeWaitingGames();
-    return *kept_;
+record::PlayerRecord& GameRecord::Opened() {
+    if (record_)
+        return *record_;
+    record_ = OpenPlayerRecord(record::RecordFolder());
+    record_->Begin(
+        [this](const QString& text) {
+            std::fprintf(stderr, "floranty: %s\n", qPrintable(text));
+            Say(text);
+            noticeStays_ = true;
+        },
+        [this](const QString& text) { Say(text); });
+    return *record_;
 }
 
 GameRecord::~GameRecord() {
@@ -86,13 +49,13 @@ void GameRecord::Changed(const model::Change& change, const model::Table& table)
             Say(QString());
         noticeStays_ = false;
     }
-    recorder().Notify(change, table);
+    Opened().Notify(change, table);
 }
 
 bool GameRecord::BringBack(bool layOut) {
-    if (!kept_) // no file: no game was left open
+    if (!record_) // no file: no game was left open
         return false;
-    const std::optional<model::Table> table = recorder().ClaimGameLeftOpen();
+    const std::optional<model::Table> table = record_->ClaimGameLeftOpen();
     if (!table || !layOut)
         return table.has_value();
     return game_.controller().BringBack(*table);

@@ -2,42 +2,37 @@
 
 #include "model/Change.h"
 #include "model/Table.h"
-#include "record/RecordFile.h"
-#include "record/Recorder.h"
-#include "record/WorkRunner.h"
+#include "record/PlayerRecord.h"
 
 #include <memory>
 
 class Game;
 class QLabel;
 
-// The player's record as the window keeps it: the file, the recorder told of every change
-// to the game, and the text at the right end of the toolbar (after a win, the moves
-// against the shortest; what the record has to tell the player).
+// The player's record as the window keeps it: the record told of every change to the game,
+// and the text at the right end of the toolbar (after a win, the moves against the
+// shortest; what the record has to tell the player).
 //
-// The file opens when it is first needed: at once when it exists (a game may wait to come
-// back), otherwise with the first change to the game or the first command that reads it, so
-// that a first start loads no database before the player deals.
+// The record opens when it is first needed: at once when its file exists (a game may wait
+// to come back), otherwise with the first change to the game or the first command that
+// reads it, so that a first start loads no database before the player deals.
 class GameRecord {
 public:
     GameRecord(Game& game, QLabel* label);
     ~GameRecord();
 
-    record::Recorder& recorder();
-    record::RecordFile& file();
+    record::PlayerRecord& Opened();
     // Lays out the game a game no longer running left open, as it stood: true when there
     // was one. With `layOut` false it is only taken, and the coming deal ends it.
     bool BringBack(bool layOut);
     void Say(const QString& text);
 
 private:
-    struct Kept;
-    Kept& Opened();
     void Changed(const model::Change& change, const model::Table& table);
 
     Game& game_;
     QLabel* label_;
-    std::unique_ptr<Kept> kept_; // the open file and its recorder
+    std::unique_ptr<record::PlayerRecord> record_; // once opened
     bool noticeStays_ = false;
     int subscription_ = 0;
 };

@@ -4,7 +4,6 @@
 #include "StatisticsWindow.h"
 #include "Unit1.h"
 #include "record/DayDeal.h"
-#include "record/GameStore.h"
 #include "record/MovesText.h"
 
 #include <QDate>
@@ -13,12 +12,14 @@
 
 void ShowStatistics(TForm1& form) {
     GameRecord* record = form.record();
-    if (!record || !record->file().Kept()) {
-        if (record)
-            record->Say(record->file().Notice());
+    if (!record)
+        return;
+    record::PlayerRecord& opened = record->Opened();
+    if (!opened.Kept()) {
+        record->Say(opened.Notice());
         return;
     }
-    StatisticsWindow window(record->file().Database(), &form);
+    StatisticsWindow window(opened, &form);
     if (window.exec() == QDialog::Accepted && window.ChosenDeal())
         form.DealNumber(*window.ChosenDeal());
 }
@@ -29,20 +30,18 @@ void DealDayDeal(TForm1& form) {
     const QString day = today.toString(Qt::ISODate);
     GameRecord* record = form.record();
     if (record)
-        record->recorder().DayDealComing(number, day);
+        record->Opened().DayDealComing(number, day);
     form.DealNumber(number);
     if (!record)
         return;
     QString text =
         QStringLiteral("Rozdanie dnia %1").arg(today.toString(QStringLiteral("dd.MM.yyyy")));
-    if (record->file().Kept())
-        if (const std::optional<int> best =
-                record::GameStore(record->file().Database()).BestOfDay(day))
-            text += QStringLiteral(", najlepiej %1").arg(record::MovesText(*best));
+    if (const std::optional<int> best = record->Opened().BestOfDay(day))
+        text += QStringLiteral(", najlepiej %1").arg(record::MovesText(*best));
     record->Say(text);
 }
 
 void HelpUsed(TForm1& form) {
     if (GameRecord* record = form.record())
-        record->recorder().HelpUsed();
+        record->Opened().HelpUsed();
 }

@@ -1,7 +1,5 @@
 #include "StatisticsWindow.h"
 
-#include "record/GameStore.h"
-
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,8 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-StatisticsWindow::StatisticsWindow(QSqlDatabase& database, QWidget* parent)
-    : QDialog(parent), database_(database) {
+StatisticsWindow::StatisticsWindow(record::PlayerRecord& record, QWidget* parent)
+    : QDialog(parent), record_(record) {
     setWindowTitle(QStringLiteral("Statystyki"));
     auto* layout = new QVBoxLayout(this);
     figures_ = new QLabel(this);
@@ -43,7 +41,7 @@ StatisticsWindow::StatisticsWindow(QSqlDatabase& database, QWidget* parent)
 }
 
 void StatisticsWindow::Load() {
-    statistics_ = record::LoadStatistics(database_);
+    statistics_ = record_.LoadStatistics(50);
     figures_->setText(record::StatisticsText(statistics_).trimmed());
     games_->clear();
     for (const record::LastGame& game : statistics_.last) {
@@ -74,6 +72,6 @@ void StatisticsWindow::Clear() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    record::GameStore(database_).ClearEnded();
+    record_.ClearEnded();
     Load();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/Statistics.h"
+#include "record/PlayerRecord.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -8,14 +8,13 @@
 
 class QLabel;
 class QPushButton;
-class QSqlDatabase;
 class QTreeWidget;
 
 // "Statystyki": the figures over every game kept, the last games with their results, a
 // deal of the list to play again, and clearing the record after asking.
 class StatisticsWindow : public QDialog {
 public:
-    StatisticsWindow(QSqlDatabase& database, QWidget* parent);
+    StatisticsWindow(record::PlayerRecord& record, QWidget* parent);
 
     // The deal the player chose to play again.
     std::optional<std::uint32_t> ChosenDeal() const { return chosen_; }
@@ -25,7 +24,7 @@ private:
     void PlayAgain();
     void Clear();
 
-    QSqlDatabase& database_;
+    record::PlayerRecord& record_;
     QLabel* figures_;
     QTreeWidget* games_;
     QPushButton* playAgain_;

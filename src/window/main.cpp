@@ -1,10 +1,9 @@
 #include "AppTitle.h"
 #include "CommandLine.h"
 #include "QtPolish.h"
+#include "RecordLoader.h"
 #include "Unit1.h"
-#include "record/RecordFile.h"
 #include "record/RecordPlace.h"
-#include "record/Statistics.h"
 #include "toolkit/BitmapResource.h"
 #include "toolkit/FirstFrame.h"
 #include "toolkit/RealServices.h"
@@ -31,12 +30,12 @@ bool DisplayAvailable() {
 // `floranty --stats`: the statistics of the games kept, on standard output.
 int PrintStatistics(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    record::RecordFile file(record::RecordFolder());
-    if (!file.Notice().isEmpty())
-        std::fprintf(stderr, "floranty: %s\n", qPrintable(file.Notice()));
-    if (!file.Kept())
+    const std::unique_ptr<record::PlayerRecord> kept = OpenPlayerRecord(record::RecordFolder());
+    if (!kept->Notice().isEmpty())
+        std::fprintf(stderr, "floranty: %s\n", qPrintable(kept->Notice()));
+    if (!kept->Kept())
         return 1;
-    const record::Statistics statistics = record::LoadStatistics(file.Database(), 10);
+    const record::Statistics statistics = kept->LoadStatistics(10);
     std::fputs(qPrintable(record::StatisticsText(statistics)), stdout);
     if (!statistics.last.empty())
         std::fputs("\nOstatnie gry:\n", stdout);

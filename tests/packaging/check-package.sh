@@ -51,6 +51,7 @@ esac
 expected=(
     usr/bin/floranty
     usr/bin/floranty-solve
+    usr/lib/floranty/floranty-record.so
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
 )
@@ -71,6 +72,12 @@ done
 for f in "${expected[@]}"; do
     [ -s "$root/$f" ] || fail "$f is empty"
 done
+# The installed game finds the module that keeps its record, beside its own folder.
+record_home=$scratch/data
+mkdir -p "$record_home"
+XDG_DATA_HOME=$record_home "$root/usr/bin/floranty" --stats >"$scratch/stats.txt" 2>&1 \
+    || fail "the installed floranty --stats cannot open the record: $(cat "$scratch/stats.txt")"
+grep -q '^Rozegrane gry: 0$' "$scratch/stats.txt" || fail "no statistics from the installed game"
 
 # Each icon is a PNG of the size its directory names (width and height in the IHDR chunk).
 for size in "${icon_sizes[@]}"; do

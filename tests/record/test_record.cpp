@@ -14,7 +14,7 @@
 #include "record/RecordPlace.h"
 #include "record/Recorder.h"
 #include "record/Schema.h"
-#include "record/Statistics.h"
+#include "record/StatisticsQueries.h"
 #include "solver/PositionRules.h"
 #include "solver/Solver.h"
 
