@@ -131,6 +131,21 @@ double Slowest(const std::vector<double>& values) {
     return *std::max_element(values.begin(), values.end());
 }
 
+// The value below which `share` of the values lie, between the two nearest.
+double Quantile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const double at = share * static_cast<double>(values.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+// How spread out the starts are: the middle half's width over the median. One start held
+// up by other work on the machine moves it little, as it would move the slowest.
+double Spread(const std::vector<double>& values) {
+    return (Quantile(values, 0.75) - Quantile(values, 0.25)) / Median(values);
+}
+
 // The game and the floor by turns, so that both meet the same load on the machine.
 int Versus(Display* display, const char* floor, const char* game, int runs,
            const std::string& name) {
@@ -150,9 +165,10 @@ int Versus(Display* display, const char* floor, const char* game, int runs,
     Sample(name + ".startup_ratio", Median(gameMs) / Median(floorMs));
     Sample(name + ".floor_startup_slowest_ms", Slowest(floorMs));
     Sample(name + ".game_startup_slowest_ms", Slowest(gameMs));
-    // Spread: the slowest start over the median one; the game's may be no wider.
-    Sample(name + ".spread_excess",
-           Slowest(gameMs) / Median(gameMs) - Slowest(floorMs) / Median(floorMs));
+    // The game's starts may be no more spread out than the floor's.
+    Sample(name + ".floor_spread", Spread(floorMs));
+    Sample(name + ".game_spread", Spread(gameMs));
+    Sample(name + ".spread_excess", Spread(gameMs) - Spread(floorMs));
     Sample(name + ".floor_uss_mb", Median(floorUss));
     Sample(name + ".game_uss_mb", Median(gameUss));
     Sample(name + ".uss_ratio", Median(gameUss) / Median(floorUss));
