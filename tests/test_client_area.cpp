@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,11 @@ public:
         };
     }
 
+    void SetColour(QColor colour) {
+        colour_ = colour;
+        update();
+    }
+
     mutable QList<QRect> drawn;
     QStringList heard;
 
@@ -39,6 +46,19 @@ private:
 
     QColor colour_;
 };
+
+// What the window shows: its backing store, with whatever earlier paints left in it.
+QImage Shown(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window drawn afresh, everything in it.
+QImage DrawnAfresh(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 void Send(toolkit::ClientArea& area, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons held) {
@@ -55,6 +75,8 @@ private slots:
     void drawsOnlyWhatOpaqueControlsLeaveInSight();
     void aPressHoldsTheMouseUntilTheLastButtonIsUp();
     void drawingOneControlAtOnceDrawsWhatOthersLeft();
+    void aMoveShowsWhatDrawingAfreshShows_data();
+    void aMoveShowsWhatDrawingAfreshShows();
 };
 
 // Bottom to top: `low` (opaque), `high` (opaque) over all of it but its left 20 pixels,
@@ -133,6 +155,58 @@ void ClientAreaTest::drawingOneControlAtOnceDrawsWhatOthersLeft() {
     drawn.Repaint();
     QCOMPARE(floor.drawn.size(), 1);
     QVERIFY(floor.drawn.front().contains(QRect(10, 10, 50, 50)));
+}
+
+enum class Over { Nothing, ControlAbove, ChildWidget };
+
+void ClientAreaTest::aMoveShowsWhatDrawingAfreshShows_data() {
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<Over>("over");
+    QTest::addColumn<bool>("recolouredFirst");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("cardDrawn");
+    // A lone opaque card keeps its pixels: only what it uncovered is drawn.
+    QTest::newRow("lone card") << true << Over::Nothing << false << 1 << false;
+    QTest::newRow("two steps before a paint") << true << Over::Nothing << false << 2 << false;
+    QTest::newRow("see-through") << false << Over::Nothing << false << 1 << true;
+    QTest::newRow("under a control") << true << Over::ControlAbove << false << 1 << true;
+    QTest::newRow("under a focus frame") << true << Over::ChildWidget << false << 1 << true;
+    QTest::newRow("recoloured, not yet drawn") << true << Over::Nothing << true << 1 << true;
+}
+
+// A card moves a few pixels over a floor of two colours; the window then shows exactly
+// what drawing it afresh shows, whatever lies over the card or waited to be drawn.
+void ClientAreaTest::aMoveShowsWhatDrawingAfreshShows() {
+    QFETCH(bool, opaque);
+    QFETCH(Over, over);
+    QFETCH(bool, recolouredFirst);
+    QFETCH(int, steps);
+    QFETCH(bool, cardDrawn);
+    toolkit::ClientArea area;
+    area.resize(300, 200);
+    Patch left(&area, {0, 0, 150, 200}, true, Qt::gray);
+    Patch right(&area, {150, 0, 150, 200}, true, Qt::white);
+    Patch card(&area, {100, 60, 100, 80}, opaque, QColor(255, 0, 0, opaque ? 255 : 128));
+    std::optional<Patch> above;
+    if (over == Over::ControlAbove)
+        above.emplace(&area, QRect(180, 50, 40, 40), true, Qt::blue);
+    QWidget frame(&area);
+    frame.setAutoFillBackground(true);
+    frame.setPalette(QPalette(Qt::green));
+    frame.setGeometry(120, 80, 20, 20);
+    frame.setVisible(over == Over::ChildWidget);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QCoreApplication::processEvents();
+    card.drawn.clear();
+
+    if (recolouredFirst)
+        card.SetColour(Qt::darkRed);
+    for (int step = 0; step < steps; ++step)
+        card.SetPosition(card.pos() + QPoint(7, -5));
+    QTest::qWait(20);
+    QCOMPARE(!card.drawn.isEmpty(), cardDrawn);
+    QCOMPARE(Shown(area), DrawnAfresh(area));
 }
 
 QTEST_MAIN(ClientAreaTest)

@@ -8,6 +8,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -89,12 +90,49 @@ void ClientArea::Lower(TControl* control) {
     Invalidate(control->geometry());
 }
 
-// The control's old and new places are drawn again when the window next paints.
+// The control's old and new places are drawn again when the window next paints, unless
+// its pixels can slide along.
 void ClientArea::ControlMoved(TControl* control, const QRect& old) {
-    Invalidate(old);
-    Invalidate(control->geometry());
+    if (CanSlide(control, old)) {
+        Slide(control->geometry(), old);
+    } else {
+        Invalidate(old);
+        Invalidate(control->geometry());
+    }
     if (MoveMayChangeExtent(control->geometry(), old))
         ScheduleExtentUpdate();
+}
+
+// A card flying a few pixels a step keeps its look: its pixels can be moved on the screen
+// as they are, when nothing else shows among them. That takes an opaque control of the
+// same size that overlaps where it was, with no control above it and no child widget (a
+// focus frame) over the span, and whole device pixels, so no edge is blended with what lay
+// beneath.
+bool ClientArea::CanSlide(const TControl* control, const QRect& old) const {
+    const QRect now = control->geometry();
+    const QRect span = old | now;
+    const qreal ratio = devicePixelRatioF();
+    if (!control->Opaque() || now.size() != old.size() || !now.intersects(old) || !isVisible() ||
+        ratio != std::floor(ratio))
+        return false;
+    const auto above = std::find(controls_.begin(), controls_.end(), control) + 1;
+    const auto coversSpan = [&span](const TControl* c) { return c->geometry().intersects(span); };
+    return std::none_of(above, controls_.end(), coversSpan) && !ChildWidgetOver(span);
+}
+
+bool ClientArea::ChildWidgetOver(const QRect& span) const {
+    const QObjectList& all = children();
+    return std::any_of(all.begin(), all.end(), [&span](QObject* child) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        return widget && widget->isVisible() && widget->geometry().intersects(span);
+    });
+}
+
+// Qt copies the pixels and marks for drawing the part of the span the control left. What
+// waits to be drawn is handed over first, so that Qt moves it along with the pixels.
+void ClientArea::Slide(const QRect& now, const QRect& old) {
+    HandOver();
+    scroll(now.x() - old.x(), now.y() - old.y(), now | old);
 }
 
 // Between two paints the table may take thousands of moves (a celebration while the window

@@ -49,6 +49,9 @@ private:
     void Raise(TControl* control);
     void Lower(TControl* control);
     void ControlMoved(TControl* control, const QRect& old);
+    bool CanSlide(const TControl* control, const QRect& old) const;
+    bool ChildWidgetOver(const QRect& span) const;
+    void Slide(const QRect& now, const QRect& old);
     // Marks `rect` to be drawn again when the window next paints.
     void Invalidate(const QRect& rect);
     // Draws `rect`, with whatever else waits to be drawn, before returning.
