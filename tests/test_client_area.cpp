@@ -105,6 +105,13 @@ void ClientAreaTest::drawsOnlyWhatOpaqueControlsLeaveInSight() {
     area.render(&picture, QPoint(), QRegion(50, 20, 10, 10));
     QCOMPARE(hidden.drawn, QList<QRect>{QRect(10, 10, 10, 10)});
     QVERIFY(high.drawn.isEmpty());
+
+    // Seen as an L, a control is asked for each arm, not for the square round them.
+    hidden.SendToBack();
+    high.SetPosition({20, 20});
+    low.drawn.clear();
+    area.render(&picture);
+    QCOMPARE(low.drawn, (QList<QRect>{QRect(0, 0, 100, 20), QRect(0, 20, 20, 80)}));
 }
 
 void ClientAreaTest::aPressHoldsTheMouseUntilTheLastButtonIsUp() {

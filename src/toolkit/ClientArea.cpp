@@ -192,19 +192,22 @@ void ClientArea::paintEvent(QPaintEvent* event) {
             left -= control->geometry();
     }
     QPainter painter(this);
-    for (std::size_t k = 0; k < controls_.size(); ++k) {
-        if (shown[k].isEmpty())
-            continue;
-        TControl* control = controls_[k];
-        painter.save();
-        painter.setClipRegion(shown[k]);
-        painter.translate(control->pos());
-        const QRect area = shown[k].boundingRect().translated(-control->pos());
-        control->Paint(painter, area);
-        painter.restore();
-        if (area == control->rect())
-            DrawnWhole(control);
-    }
+    for (std::size_t k = 0; k < controls_.size(); ++k)
+        for (const QRect& piece : shown[k])
+            PaintPiece(painter, controls_[k], piece);
+}
+
+// One rectangle at a time: clipped to a region of several, a picture would go through Qt's
+// generic path, which hands a tall one to helper threads and waits for them.
+void ClientArea::PaintPiece(QPainter& painter, TControl* control, const QRect& piece) {
+    painter.save();
+    painter.setClipRect(piece);
+    painter.translate(control->pos());
+    const QRect area = piece.translated(-control->pos());
+    control->Paint(painter, area);
+    painter.restore();
+    if (area == control->rect())
+        DrawnWhole(control);
 }
 
 // Four controls at most keep what drawing them whole made: enough for the cards that move

@@ -59,6 +59,7 @@ private:
     void HandOver();
 
     void Press(QMouseEvent* event, int extraShift);
+    void PaintPiece(QPainter& painter, TControl* control, const QRect& piece);
     void DrawnWhole(TControl* control);
     bool MoveMayChangeExtent(QRect now, QRect old) const;
     void ScheduleExtentUpdate();
