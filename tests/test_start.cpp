@@ -89,6 +89,15 @@ void StartTest::recordWithoutItsModuleKeepsNothingAndSaysWhy() {
     QVERIFY(!closed->ClearEnded());
     QVERIFY(!QFileInfo::exists(data.path() + '/' + record::RecordFileName));
 
+    // A file of that name that is no module: the same, and the game says so.
+    QFile damaged(noModule.filePath(QStringLiteral("floranty-record.so")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("not a module") > 0);
+    damaged.close();
+    const std::unique_ptr<record::PlayerRecord> broken =
+        OpenPlayerRecord(data.path(), noModule.path());
+    QVERIFY(!broken->Kept());
+    QVERIFY2(broken->Notice().contains(QStringLiteral("uszkodzony")), qPrintable(broken->Notice()));
+
     // Where the game looks for it, the module is found and the record kept.
     const std::unique_ptr<record::PlayerRecord> opened = OpenPlayerRecord(data.path());
     QVERIFY2(opened->Kept(), qPrintable(opened->Notice()));

@@ -1,6 +1,8 @@
 #include "RecordLoader.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
@@ -36,13 +38,17 @@ QString ModulePath(const QString& moduleFolder) {
 
 std::unique_ptr<record::PlayerRecord> OpenPlayerRecord(const QString& folder,
                                                        const QString& moduleFolder) {
+    const QString path = QDir::cleanPath(ModulePath(moduleFolder));
+    if (!QFileInfo::exists(path))
+        return std::make_unique<ClosedRecord>(
+            QStringLiteral("gry nie są zapisywane: brak modułu zapisu (%1)").arg(path));
     // Never unloaded: the record's code stays while the game runs.
-    QLibrary module(ModulePath(moduleFolder));
+    QLibrary module(path);
     const auto open =
         reinterpret_cast<record::OpenRecordFunction>(module.resolve(record::OpenRecordSymbol));
     if (!open)
         return std::make_unique<ClosedRecord>(
-            QStringLiteral("gry nie są zapisywane: nie można wczytać modułu zapisu (%1)")
+            QStringLiteral("gry nie są zapisywane: moduł zapisu jest uszkodzony (%1)")
                 .arg(module.errorString()));
     return std::unique_ptr<record::PlayerRecord>(open(folder));
 }
