@@ -31,7 +31,10 @@ start_one_xvfb() {
   local size=$1 work=$2 number
   number=$((1000 + RANDOM % 30000))
   [ -e "/tmp/.X$number-lock" ] && return 1
-  Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp 2>"$work/xvfb.log" &
+  # -noreset: the server stays as it is when its last client leaves (xdpyinfo, below), so
+  # that the game never connects while it resets; the runs without a window manager, where
+  # no other client stays connected, are the ones that met "could not connect to display".
+  Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
   xvfb=$!
   for _ in $(seq 200); do
     kill -0 "$xvfb" 2>/dev/null || break # the display was taken after all
