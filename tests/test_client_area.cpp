@@ -47,6 +47,15 @@ private:
     QColor colour_;
 };
 
+// Shows `area` and lets its first paint and the moves waiting to be drawn run out.
+bool ShowAndSettle(QWidget& area) {
+    area.show();
+    if (!QTest::qWaitForWindowExposed(&area))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // What the window shows: its backing store, with whatever earlier paints left in it.
 QImage Shown(QWidget& window) {
     return window.screen()
@@ -154,9 +163,7 @@ void ClientAreaTest::drawingOneControlAtOnceDrawsWhatOthersLeft() {
     Patch floor(&area, {0, 0, 300, 200}, true, Qt::gray);
     Patch moved(&area, {10, 10, 50, 50}, true, Qt::red);
     Patch drawn(&area, {200, 100, 50, 50}, true, Qt::blue);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QCoreApplication::processEvents();
+    QVERIFY(ShowAndSettle(area));
     floor.drawn.clear();
     moved.SetPosition({100, 10});
     drawn.Repaint();
@@ -202,9 +209,7 @@ void ClientAreaTest::aMoveShowsWhatDrawingAfreshShows() {
     frame.setPalette(QPalette(Qt::green));
     frame.setGeometry(120, 80, 20, 20);
     frame.setVisible(over == Over::ChildWidget);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    QCoreApplication::processEvents();
+    QVERIFY(ShowAndSettle(area));
     card.drawn.clear();
 
     if (recolouredFirst)

@@ -67,9 +67,8 @@ void ClientArea::Add(TControl* control) {
 }
 
 void ClientArea::Remove(TControl* control) {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-    drawnWhole_.erase(std::remove(drawnWhole_.begin(), drawnWhole_.end(), control),
-                      drawnWhole_.end());
+    std::erase(controls_, control);
+    std::erase(drawnWhole_, control);
     Invalidate(control->geometry());
     ScheduleExtentUpdate();
 }

@@ -10,8 +10,8 @@ namespace toolkit {
 // A windowless control that shows a picture at its natural size. The picture is opaque,
 // so nothing beneath the control needs painting. Drawn whole, the picture is converted for
 // the screen once and kept while the table keeps it (a card in flight is drawn whole at
-// every step). Where the screen is scaled and a picture
-// drawn at twice the size is at hand, that one is shown instead, at the same logical size.
+// every step). Where the screen is scaled and a picture drawn at twice the size is at
+// hand, that one is shown instead, at the same logical size.
 class TImage : public TControl {
 public:
     explicit TImage(ClientArea* parent);
