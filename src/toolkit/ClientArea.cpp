@@ -109,11 +109,11 @@ void ClientArea::ControlMoved(TControl* control, const QRect& old) {
 // beneath.
 bool ClientArea::CanSlide(const TControl* control, const QRect& old) const {
     const QRect now = control->geometry();
-    const QRect span = old | now;
-    const qreal ratio = devicePixelRatioF();
-    if (!control->Opaque() || now.size() != old.size() || !now.intersects(old) || !isVisible() ||
-        ratio != std::floor(ratio))
+    if (!isVisible() || !control->Opaque() || now.size() != old.size() || !now.intersects(old))
         return false;
+    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
+        return false;
+    const QRect span = old | now;
     const auto above = std::find(controls_.begin(), controls_.end(), control) + 1;
     const auto coversSpan = [&span](const TControl* c) { return c->geometry().intersects(span); };
     return std::none_of(above, controls_.end(), coversSpan) && !ChildWidgetOver(span);

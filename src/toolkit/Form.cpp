@@ -18,7 +18,7 @@ constexpr int MinimumViewHeight = 120;
 
 } // namespace
 
-TForm::TForm(Services& services)
+TForm::TForm(Services& services, TColor color)
     : client_(new ClientArea), view_(new ScrollView(this, client_)), topStrip_(new QWidget(this)),
       autoScroll_(std::make_unique<AutoScroll>(services, *view_, *client_)) {
     topStrip_->setAutoFillBackground(true);
@@ -27,7 +27,7 @@ TForm::TForm(Services& services)
         if (captured_ && OnCapturedScroll)
             OnCapturedScroll(captured_, shift);
     };
-    SetColor(clWhite);
+    SetColor(color);
 }
 
 TForm::~TForm() = default;

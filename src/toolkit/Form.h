@@ -24,7 +24,7 @@ class TTimer;
 // holds the capture, the view scrolls when the pointer nears one of its edges.
 class TForm : public QWidget {
 public:
-    explicit TForm(Services& services);
+    explicit TForm(Services& services, TColor color = clWhite);
     ~TForm() override;
 
     TColor Color() const { return color_; }

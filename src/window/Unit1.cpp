@@ -75,8 +75,9 @@ QIcon ProgramIcon() {
 } // namespace
 
 TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
-    : TForm(services), Timer(services, 6), Trozd(services, 1), services_(services),
-      game_(services, *this, draws ? *draws : dealDraws_), noteTimer_(services, NoteMs) {
+    : TForm(services, LoadTableColour().value_or(toolkit::clMoneyGreen)), Timer(services, 6),
+      Trozd(services, 1), services_(services), game_(services, *this, draws ? *draws : dealDraws_),
+      noteTimer_(services, NoteMs) {
     // Before the table's own view: the timers follow the phase before a card moves.
     game_.controller().Subscribe([this](const model::Change& change) { GameChanged(change); });
     winnableOnly_ = LoadWinnableOnly();
@@ -88,7 +89,7 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     setFont(Font({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 11, false));
     SetDesignBounds({159, 94}, {995, 712});
     CreateToolBar();
-    PaintTable(LoadTableColour().value_or(toolkit::clMoneyGreen));
+    MatchToolbarText();
     CreateTimers();
     ConnectCommands();
     OnCapturedScroll = [this](toolkit::TControl* held, QPoint shift) {
@@ -329,6 +330,11 @@ void TForm1::KolorTlaClick() {
 // reads better on it.
 void TForm1::PaintTable(toolkit::TColor colour) {
     SetColor(colour);
+    MatchToolbarText();
+}
+
+// The toolbar's labels stay readable on the table's colour.
+void TForm1::MatchToolbarText() {
     QPalette palette = ToolBar1->palette();
     palette.setColor(QPalette::WindowText, ReadableTextOn(toolkit::ToQColor(Color())));
     ToolBar1->setPalette(palette);

@@ -110,6 +110,7 @@ private:
     // A command from the toolbar first drops a card the player still holds.
     void EndDrag();
     void PaintTable(toolkit::TColor colour);
+    void MatchToolbarText();
     void EndNote();
     // Tells the player, once, that a setting could not be stored.
     void SettingSaved(bool saved);
