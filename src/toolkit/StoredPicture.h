@@ -4,14 +4,14 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <array>
 
 namespace toolkit {
 
 // A card picture in its stored form: the bytes of a device-independent bitmap of 8 bits a
 // pixel with its own palette, bottom row first (see Dib.h), read where they lie and
-// converted for the screen only in the part that is drawn, through the palette where it
-// lies. Compiled into the program, the bytes are never copied: the picture costs nothing
-// but its size.
+// converted for the screen only in the part that is drawn. Compiled into the program,
+// the bytes are never copied: the picture costs its palette and nothing else.
 class StoredPicture {
 public:
     StoredPicture() = default;
@@ -29,6 +29,7 @@ private:
     QByteArray bytes_;
     QSize size_;
     qsizetype stride_ = 0;
+    std::array<QRgb, 256> colours_{};
 };
 
 } // namespace toolkit
