@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,32 +85,33 @@ bool UsableName(const std::string& name) {
            });
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fputs("usage: floranty_embed OUTPUT.cpp FUNCTION FILE...\n", stderr);
-        return 2;
-    }
-    std::vector<File> files(static_cast<std::size_t>(argc - 3));
-    for (int i = 3; i < argc; ++i) {
-        File& file = files[static_cast<std::size_t>(i - 3)];
-        if (!Read(argv[i], file)) {
-            std::fprintf(stderr, "floranty_embed: cannot read %s\n", argv[i]);
-            return 1;
+// The files named, each read and with a name the table can hold; none, with the fault
+// told, when one is not.
+std::optional<std::vector<File>> ReadFiles(int count, char** paths) {
+    std::vector<File> files(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        File& file = files[static_cast<std::size_t>(i)];
+        if (!Read(paths[i], file)) {
+            std::fprintf(stderr, "floranty_embed: cannot read %s\n", paths[i]);
+            return std::nullopt;
         }
         if (!UsableName(file.name)) {
-            std::fprintf(stderr, "floranty_embed: %s: the name \"%s\" cannot be stored\n", argv[i],
+            std::fprintf(stderr, "floranty_embed: %s: the name \"%s\" cannot be stored\n", paths[i],
                          file.name.c_str());
-            return 1;
+            return std::nullopt;
         }
     }
+    return files;
+}
+
+// Sorts the files by name; false, with the fault told, when they cannot share one table.
+bool SortForTable(std::vector<File>& files) {
     std::size_t total = 0;
     for (const File& file : files)
         total += file.bytes.size();
     if (total > UINT32_MAX) {
         std::fputs("floranty_embed: the files hold more than 4 GB together\n", stderr);
-        return 1;
+        return false;
     }
     std::sort(files.begin(), files.end(),
               [](const File& a, const File& b) { return a.name < b.name; });
@@ -117,10 +119,23 @@ int main(int argc, char** argv) {
         files.begin(), files.end(), [](const File& a, const File& b) { return a.name == b.name; });
     if (same != files.end()) {
         std::fprintf(stderr, "floranty_embed: two files are named \"%s\"\n", same->name.c_str());
-        return 1;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fputs("usage: floranty_embed OUTPUT.cpp FUNCTION FILE...\n", stderr);
+        return 2;
+    }
+    std::optional<std::vector<File>> files = ReadFiles(argc - 3, argv + 3);
+    if (!files || !SortForTable(*files))
+        return 1;
     std::ofstream out(argv[1], std::ios::binary);
-    WriteSource(out, argv[2], files);
+    WriteSource(out, argv[2], *files);
     out.close();
     if (!out) {
         std::fprintf(stderr, "floranty_embed: cannot write %s\n", argv[1]);
