@@ -6,10 +6,10 @@
 
 #include "model/LegalMoves.h"
 #include "record/GameStore.h"
+#include "record/OpenedRecord.h"
 #include "record/RecordFile.h"
 #include "record/Recorder.h"
 #include "record/Totals.h"
-#include "window/RecordLoader.h"
 #include "window/StatisticsWindow.h"
 
 #include <QApplication>
@@ -132,7 +132,7 @@ void Statistics(int games, int opens) {
     }
     for (int k = 0; k < opens; ++k) {
         // A fresh connection each time, as the window's first look at the file after a start.
-        const std::unique_ptr<record::PlayerRecord> opened = OpenPlayerRecord(folder.path());
+        const auto opened = std::make_unique<record::OpenedRecord>(folder.path());
         QElapsedTimer took;
         took.start();
         StatisticsWindow window(*opened, nullptr);

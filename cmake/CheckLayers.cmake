@@ -2,8 +2,7 @@
 # solver include Qt. Layers, lowest first: model; solver and toolkit beside each other;
 # the view (table, play, dealing, celebration, dealfile); the window. The tools stand
 # apart: floranty-solve uses the solver and the model only, the card generator nothing of
-# the game (the toolkit's picture format alone, which knows nothing of the game), the
-# embedder (which compiles files into the program) nothing at all.
+# the game (the toolkit's picture format alone, which knows nothing of the game).
 # Both forms of include are read: "…" beside the file or under src/, and <…> when it names
 # one of the game's own headers under src/.
 # Run as: cmake -DSOURCE_DIR=<root> -DSTAMP=<file> -P CheckLayers.cmake
@@ -18,8 +17,7 @@ set(allowed_view model toolkit view)
 set(allowed_window model solver record toolkit view window)
 set(allowed_tool_solve model solver tool_solve)
 set(allowed_tool_cardgen toolkit tool_cardgen)
-set(allowed_tool_embed tool_embed)
-set(without_qt model solver tool_solve tool_embed)
+set(without_qt model solver tool_solve)
 
 # The layer of a file or header named by its path from the root: src/<folder>/… or
 # tools/<tool>/…; empty for anything else.

@@ -1,7 +1,6 @@
 // On a screen scaled by two, cards show their double-size pictures at the same place and
 // logical size.
 #include "TestTable.h"
-#include "table/CardPictures.h"
 #include "toolkit/BitmapResource.h"
 
 #include <QTest>
@@ -25,7 +24,7 @@ void ScaledTest::cardsDrawTheirDoubleSizePictures() {
         shown.setDevicePixelRatio(1);
         QCOMPARE(shown.size(), QSize(200, 272));
         const QString name = QString::asprintf("%c%02d", "tckp"[card.Suit() - 1], int(card.Rank()));
-        const QImage doubleSize = toolkit::LoadBitmapResource(CardPictures(), name, QSize(100, 136))
+        const QImage doubleSize = toolkit::LoadBitmapResource(name, QSize(100, 136))
                                       .doubleSize.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, doubleSize);
     }
@@ -46,8 +45,7 @@ void ScaledTest::picturesAreFoundWhateverTheCase() {
     QFETCH(QString, name);
     QFETCH(bool, found);
     try {
-        const toolkit::BitmapResource bitmap =
-            toolkit::LoadBitmapResource(CardPictures(), name, QSize(100, 136));
+        const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(name, QSize(100, 136));
         QVERIFY(found);
         QCOMPARE(bitmap.picture.size(), QSize(100, 136));
         QCOMPARE(bitmap.doubleSize.size(), QSize(200, 272)); // this screen is scaled

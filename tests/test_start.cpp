@@ -5,7 +5,6 @@
 #include "record/RecordFile.h"
 #include "record/RecordPlace.h"
 #include "toolkit/FirstFrame.h"
-#include "window/RecordLoader.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -20,7 +19,6 @@ private slots:
     void workAfterTheFirstFrameRunsOnceWhenShown();
     void workAfterTheFirstFrameRunsAnywayWhenNeverShown();
     void recordFileIsMadeByTheFirstDealNotTheStart();
-    void recordWithoutItsModuleKeepsNothingAndSaysWhy();
 };
 
 void StartTest::workAfterTheFirstFrameRunsOnceWhenShown() {
@@ -73,35 +71,6 @@ void StartTest::recordFileIsMadeByTheFirstDealNotTheStart() {
     QSqlQuery moves(QStringLiteral("SELECT COUNT(*) FROM moves"), kept.Database());
     QVERIFY(moves.next());
     QCOMPARE(moves.value(0).toInt(), 1);
-}
-
-void StartTest::recordWithoutItsModuleKeepsNothingAndSaysWhy() {
-    QTemporaryDir data;
-    QTemporaryDir noModule;
-    QVERIFY(data.isValid() && noModule.isValid());
-    const std::unique_ptr<record::PlayerRecord> closed =
-        OpenPlayerRecord(data.path(), noModule.path());
-    QVERIFY(!closed->Kept());
-    QString said;
-    closed->Begin([&said](const QString& text) { said = text; }, [](const QString&) {});
-    QVERIFY2(said.startsWith(QStringLiteral("gry nie są zapisywane")), qPrintable(said));
-    QCOMPARE(closed->Notice(), said);
-    QVERIFY(!closed->ClearEnded());
-    QVERIFY(!QFileInfo::exists(data.path() + '/' + record::RecordFileName));
-
-    // A file of that name that is no module: the same, and the game says so.
-    QFile damaged(noModule.filePath(QStringLiteral("floranty-record.so")));
-    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("not a module") > 0);
-    damaged.close();
-    const std::unique_ptr<record::PlayerRecord> broken =
-        OpenPlayerRecord(data.path(), noModule.path());
-    QVERIFY(!broken->Kept());
-    QVERIFY2(broken->Notice().contains(QStringLiteral("uszkodzony")), qPrintable(broken->Notice()));
-
-    // Where the game looks for it, the module is found and the record kept.
-    const std::unique_ptr<record::PlayerRecord> opened = OpenPlayerRecord(data.path());
-    QVERIFY2(opened->Kept(), qPrintable(opened->Notice()));
-    QVERIFY(QFileInfo::exists(data.path() + '/' + record::RecordFileName));
 }
 
 QTEST_MAIN(StartTest)

@@ -1,27 +1,12 @@
 #include "OpenedRecord.h"
 
+#include "GameRunning.h"
 #include "GameStore.h"
 #include "StatisticsQueries.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 namespace record {
-
-namespace {
-
-// A game of this program still running under `pid` (not another program that got the
-// number since).
-bool GameRunning(qint64 pid) {
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return false;
-    const QString name = QString::fromLocal8Bit(comm.readAll()).trimmed();
-    return name == QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
-}
-
-} // namespace
 
 OpenedRecord::OpenedRecord(const QString& folder)
     : file_(folder), recorder_(

@@ -12,9 +12,7 @@
 
 namespace record {
 
-// The player's record, open: everything the game asks of it. The file, its recorder and
-// Qt SQL under them live in a module of their own, loaded the first time the record is
-// needed, so that a start that keeps nothing yet loads no database code.
+// The player's record, open: everything the game asks of it.
 class PlayerRecord {
 public:
     using Say = std::function<void(const QString&)>;
@@ -43,10 +41,5 @@ public:
     // Forgets every ended game; the one in play stays.
     virtual bool ClearEnded() = 0;
 };
-
-// The module's one entry: the record kept in `folder` (as RecordFolder() gives it), open.
-// The caller owns what it returns.
-using OpenRecordFunction = PlayerRecord* (*)(const QString& folder);
-inline constexpr const char* OpenRecordSymbol = "floranty_open_record";
 
 } // namespace record

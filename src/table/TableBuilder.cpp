@@ -1,6 +1,5 @@
 #include "TableBuilder.h"
 
-#include "CardPictures.h"
 #include "Game.h"
 #include "Names.h"
 #include "toolkit/BitmapResource.h"
@@ -11,7 +10,7 @@ TKarta* MakeCard(Game& game, toolkit::ClientArea* client, int i,
                  const CardMouseHandlers& handlers) {
     auto* card = new TKarta(game.model(), i, client);
     const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(
-        CardPictures(), PictureName(card->Suit(), card->Rank()), QSize(CardWidth, CardHeight));
+        PictureName(card->Suit(), card->Rank()), QSize(CardWidth, CardHeight));
     card->SetPicture(bitmap.picture, bitmap.doubleSize);
     card->SetBounds(HomePoint(i).x(), HomePoint(i).y(), CardWidth, CardHeight);
     card->OnMouseDown = handlers.down;

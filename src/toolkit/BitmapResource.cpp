@@ -12,17 +12,26 @@ namespace toolkit {
 
 namespace {
 
-// The double-size pictures are resources under "T01@2x" and so on; any other spelling of
-// the name finds the same picture.
-QString DoubleSizePath(const QString& name) {
-    return QStringLiteral(":/bitmaps/") + name.toUpper() + QStringLiteral("@2x");
+const QString ResourceDirectory = QStringLiteral(":/bitmaps");
+
+// The resources hold the pictures under upper-case names ("T01"), their double-size
+// companions with a lower-case suffix ("T01@2x"); any other spelling finds the same picture.
+QString StoredPath(const QString& name) {
+    const qsizetype suffix = name.indexOf(QLatin1Char('@'));
+    const QString stored =
+        suffix < 0 ? name.toUpper() : name.left(suffix).toUpper() + name.mid(suffix).toLower();
+    return ResourceDirectory + QLatin1Char('/') + stored;
 }
 
-// The picture's bytes, unpacked; none when the resources have no such picture.
-std::optional<QByteArray> ResourceBytes(const QString& path) {
-    const QResource resource(path);
+// The picture's bytes, where they lie when it is stored uncompressed (as the pictures at
+// their own size are), else unpacked; none when the resources have no such picture.
+std::optional<QByteArray> ResourceBytes(const QString& name) {
+    const QResource resource(StoredPath(name));
     if (!resource.isValid())
         return std::nullopt;
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
     return resource.uncompressedData();
 }
 
@@ -45,8 +54,8 @@ bool AnyScreenScaled() {
 
 } // namespace
 
-BitmapResource LoadBitmapResource(const EmbeddedFiles& pictures, const QString& name, QSize size) {
-    std::optional<QByteArray> bytes = pictures.Find(name.toUpper().toStdString());
+BitmapResource LoadBitmapResource(const QString& name, QSize size) {
+    std::optional<QByteArray> bytes = ResourceBytes(name);
     if (!bytes)
         throw ResourceError("w programie brakuje obrazka " + name.toStdString());
     BitmapResource bitmap;
@@ -54,7 +63,7 @@ BitmapResource LoadBitmapResource(const EmbeddedFiles& pictures, const QString& 
     if (!AnyScreenScaled())
         return bitmap;
     const QString doubleName = name + QStringLiteral("@2x");
-    if (std::optional<QByteArray> doubleBytes = ResourceBytes(DoubleSizePath(name)))
+    if (std::optional<QByteArray> doubleBytes = ResourceBytes(doubleName))
         bitmap.doubleSize =
             decodeDib(CheckedBytes(std::move(*doubleBytes), doubleName, size * 2), size * 2).image;
     return bitmap;

@@ -1,20 +1,14 @@
 #include "RealServices.h"
 
+#include "PreciseSleeps.h"
+
 #include <chrono>
 #include <thread>
-#if defined(Q_OS_LINUX)
-#include <sys/prctl.h>
-#endif
 
 namespace toolkit {
 
-// A glide pauses a millisecond between its steps. Linux lets a sleep run over by the
-// thread's timer slack, 50 microseconds by default, which stretches every glide by 5 %;
-// the game's thread asks to be woken on time instead.
 RealServices::RealServices() {
-#if defined(Q_OS_LINUX)
-    prctl(PR_SET_TIMERSLACK, 1UL);
-#endif
+    AskForPreciseSleeps();
 }
 
 // Animations draw a step and pause, over and over. A pause that follows closely on the

@@ -10,7 +10,7 @@ namespace toolkit {
 
 // A card picture in its stored form: the bytes of a device-independent bitmap of 8 bits a
 // pixel with its own palette, bottom row first (see Dib.h), read where they lie and
-// converted for the screen only in the part that is drawn. Compiled into the program,
+// converted for the screen only in the part that is drawn. Kept in the program's resources,
 // the bytes are never copied: the picture costs its palette and nothing else.
 class StoredPicture {
 public:

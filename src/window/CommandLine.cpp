@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "DealChoice.h"
+#include "PlayerSettings.h"
 
 #include <QString>
 #include <array>
@@ -22,12 +23,6 @@ constexpr std::string_view Options =
     "\n"
     "Klawisze (te same polecenia są w menu pod prawym przyciskiem myszy na stole,\n"
     "a wszystkie klawisze w oknie „Klawisze”, K):\n";
-
-constexpr std::string_view Settings =
-    "\n"
-    "Ustawienia (kolor stołu, widoczność oceny, tylko rozdania do wygrania) są zapisywane\n"
-    "w ~/.config/floranty/floranty.conf; każda gra jest zapisywana w\n"
-    "~/.local/share/floranty/floranty.sqlite ($XDG_DATA_HOME/floranty, jeśli ustawione).\n";
 
 // Qt's own options: those that take a value, and those that do not.
 constexpr std::array<std::string_view, 15> QtOptionsWithValue = {
@@ -74,7 +69,8 @@ std::string CommandLineHelp() {
         row = row.leftJustified(24) + QLatin1Char(' ') + command.description;
         text += row.toStdString() + '\n';
     }
-    text += Settings;
+    text += '\n';
+    text += WhereKeptText();
     return text;
 }
 

@@ -1,6 +1,6 @@
 #include "GameRecord.h"
 
-#include "RecordLoader.h"
+#include "record/OpenedRecord.h"
 #include "record/RecordPlace.h"
 #include "table/Game.h"
 
@@ -21,7 +21,7 @@ GameRecord::GameRecord(Game& game, QLabel* label) : game_(game), label_(label) {
 record::PlayerRecord& GameRecord::Opened() {
     if (record_)
         return *record_;
-    record_ = OpenPlayerRecord(record::RecordFolder());
+    record_ = std::make_unique<record::OpenedRecord>(record::RecordFolder());
     record_->Begin(
         [this](const QString& text) {
             std::fprintf(stderr, "floranty: %s\n", qPrintable(text));

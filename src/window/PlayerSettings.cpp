@@ -1,46 +1,16 @@
 #include "PlayerSettings.h"
 
-#include <QDir>
-#include <optional>
-
 namespace {
 
 const QString VerdictShownKey = QStringLiteral("assist/verdictShown");
 const QString WinnableOnlyKey = QStringLiteral("deal/winnableOnly");
 
-std::optional<QString> AbsoluteFolder(const char* variable, const QString& below) {
-    const QString value = qEnvironmentVariable(variable);
-    if (value.isEmpty() || !QDir::isAbsolutePath(value))
-        return std::nullopt;
-    return QDir::cleanPath(value + below);
-}
-
-// The user's configuration folder, as the desktop defines it; none rather than the file
-// system's root when the environment names no home.
-std::optional<QString> ConfigFolder() {
-    if (auto folder = AbsoluteFolder("XDG_CONFIG_HOME", QString()))
-        return folder;
-    return AbsoluteFolder("HOME", QStringLiteral("/.config"));
-}
-
 } // namespace
 
-QString PlayerSettingsPlace() {
-    const std::optional<QString> folder = ConfigFolder();
-    return folder ? *folder + QStringLiteral("/floranty/floranty.conf")
-                  : QStringLiteral("brak folderu użytkownika: HOME nie jest ustawione");
-}
-
-std::unique_ptr<QSettings> OpenPlayerSettings() {
-    if (!ConfigFolder()) // a file without a name: reads nothing, writes nowhere
-        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(PlayerSettingsPlace(), QSettings::IniFormat);
-}
-
 bool SavePlayerSetting(const QString& key, const QVariant& value) {
-    if (!ConfigFolder())
-        return false;
     const auto settings = OpenPlayerSettings();
+    if (settings->fileName().isEmpty()) // no place of the user's own to write to
+        return false;
     settings->setValue(key, value);
     settings->sync();
     return settings->status() == QSettings::NoError;

@@ -1,8 +1,9 @@
 #include "AppTitle.h"
 #include "CommandLine.h"
+#include "Launch.h"
 #include "QtPolish.h"
-#include "RecordLoader.h"
 #include "Unit1.h"
+#include "record/OpenedRecord.h"
 #include "record/RecordPlace.h"
 #include "toolkit/BitmapResource.h"
 #include "toolkit/FirstFrame.h"
@@ -13,24 +14,13 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// Without a display Qt would abort with a terse message; say plainly what is missing.
-bool DisplayAvailable() {
-#if defined(Q_OS_LINUX)
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-           std::getenv("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
 
 // `floranty --stats`: the statistics of the games kept, on standard output.
 int PrintStatistics(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const std::unique_ptr<record::PlayerRecord> kept = OpenPlayerRecord(record::RecordFolder());
+    const auto kept = std::make_unique<record::OpenedRecord>(record::RecordFolder());
     if (!kept->Notice().isEmpty())
         std::fprintf(stderr, "floranty: %s\n", qPrintable(kept->Notice()));
     if (!kept->Kept())
@@ -53,6 +43,8 @@ int PrintStatistics(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const CommandLine options = ReadCommandLine(argc, argv);
+    if (options.help || options.stats || !options.error.empty())
+        PrintToStartingConsole();
     if (options.help) {
         std::fputs(CommandLineHelp().c_str(), stdout);
         return 0;

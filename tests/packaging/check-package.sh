@@ -51,7 +51,6 @@ esac
 expected=(
     usr/bin/floranty
     usr/bin/floranty-solve
-    usr/lib/floranty/floranty-record.so
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
 )
