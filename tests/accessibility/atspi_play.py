@@ -261,8 +261,11 @@ def tick():
     return False
 
 
+# Changes of name are not checked, but heard as a reader hears them: each one drops the name
+# the bus's client library keeps, so that the next read gets the new one.
 pyatspi.Registry.registerEventListener(
-    listen, "focus:", "object:state-changed:focused", "object:state-changed:showing")
+    listen, "focus:", "object:state-changed:focused", "object:state-changed:showing",
+    "object:property-change:accessible-name")
 GLib.timeout_add(500, tick)
 GLib.timeout_add_seconds(300, lambda: failed("the test took too long") or False)
 try:
