@@ -9,6 +9,7 @@
 #include "toolkit/Accessibility.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,8 +34,16 @@ TableSpeech::TableSpeech(Game& game, const KeyboardPlay& keys, QWidget* window, 
     for (FocusFrame* frame : table_->findChildren<FocusFrame*>(Qt::FindDirectChildrenOnly))
         frame->installEventFilter(this);
     window_->installEventFilter(this);
-    verdict_.Subscribe([this](const VerdictNews& news) { VerdictKnown(news); });
-    verdict_.OnNote([this](const QString& note) { Say(note); });
+    // The verdict watch may outlive the speech, as the window goes.
+    const QPointer<TableSpeech> self(this);
+    verdict_.Subscribe([self](const VerdictNews& news) {
+        if (self)
+            self->VerdictKnown(news);
+    });
+    verdict_.OnNote([self](const QString& note) {
+        if (self)
+            self->Say(note);
+    });
 }
 
 void TableSpeech::Changed(const model::Change& change) {

@@ -119,7 +119,7 @@ mkdir -p locale
 localedef -i pl_PL -f UTF-8 locale/pl_PL.UTF-8 >/dev/null 2>&1 ||
   [ -f locale/pl_PL.UTF-8/LC_CTYPE ] || fail "could not make the Polish locale"
 LOCPATH=$work/locale LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 \
-  orca --debug-file "$work/orca.log" >orca.out 2>&1 &
+  orca >orca.out 2>&1 &
 pids+=($!)
 orca=$!
 poll 120 grep -q "Czytnik ekranowy jest włączony" spoken.txt ||
