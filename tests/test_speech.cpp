@@ -93,7 +93,7 @@ QString RenamedTo(TestTable& table, int pile, std::size_t from) {
     return name;
 }
 
-void Keys(TestTable& table, std::initializer_list<QKeySequence> keys) {
+void Keys(TestTable& table, const std::vector<QKeySequence>& keys) {
     table.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(table.form.get()));
     for (const QKeySequence& key : keys)
@@ -372,10 +372,7 @@ void TestSpeech::eachKeyAnnounced() {
     };
     for (const Step& step : steps) {
         const std::size_t before = heard.size();
-        table.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(table.form.get()));
-        for (const QKeySequence& key : step.keys)
-            QTest::keyClick(table.form->windowHandle(), key[0].key(), key[0].keyboardModifiers());
+        Keys(table, step.keys);
         QVERIFY2(Announced(before).contains(step.said),
                  qPrintable(Announced(before).join(" | ") + " lacks " + step.said));
         NoEventTextKept(table);
@@ -404,10 +401,7 @@ void TestSpeech::pilesRenamedWithTheirNewTop() {
     };
     for (const Step& step : steps) {
         const std::size_t before = heard.size();
-        table.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(table.form.get()));
-        for (const QKeySequence& key : step.keys)
-            QTest::keyClick(table.form->windowHandle(), key[0].key(), key[0].keyboardModifiers());
+        Keys(table, step.keys);
         QCOMPARE(RenamedTo(table, 5, before), step.pile5);
         QCOMPARE(RenamedTo(table, 14, before), step.pile14);
     }
