@@ -1,8 +1,11 @@
 // What a screen reader hears: the names of the cards and piles, what is said after each
-// change to the game, and the accessible objects of the real window (offscreen, no bus).
+// change to the game, and the accessible objects and events of the real window (offscreen,
+// no bus: the events are caught where the bus would take them).
 #include "TestTable.h"
 #include "table/Announcements.h"
 #include "table/SpokenNames.h"
+#include "toolkit/Accessibility.h"
+#include "window/Assistant.h"
 #include "window/KeyboardPlay.h"
 #include "window/TableSpeech.h"
 
@@ -38,6 +41,86 @@ QAccessibleInterface* TableObject(TestTable& table) {
     return QAccessible::queryAccessibleInterface(table.form->Client());
 }
 
+// An accessibility event as a reader on the bus would have met it: what its object said of
+// itself at that moment.
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    QAccessible::Role role;
+    QString name;
+};
+std::vector<Heard> heard;
+
+void Hear(QAccessibleEvent& event) {
+    QAccessibleInterface* object = event.accessibleInterface();
+    heard.push_back({event.type(), event.object(), object ? object->role() : QAccessible::NoRole,
+                     object ? object->text(QAccessible::Name) : QString()});
+}
+
+// While it lives, a screen reader counts as listening, and the events the game sends are
+// heard here instead of going to a bus.
+class Listening {
+public:
+    Listening() {
+        heard.clear();
+        toolkit::ListenToAccessibility(Hear);
+    }
+    ~Listening() { toolkit::ListenToAccessibility({}); }
+};
+
+// What was announced from event `from` on: each notification that appeared, by its name. A
+// notification appears as it is hidden and shown again, or a reader would not say it anew.
+QStringList Announced(std::size_t from = 0) {
+    QStringList said;
+    for (std::size_t k = from; k < heard.size(); ++k) {
+        const Heard& event = heard[k];
+        if (event.type != QAccessible::ObjectShow || event.role != QAccessible::Notification)
+            continue;
+        const bool hiddenFirst = k > 0 && heard[k - 1].type == QAccessible::ObjectHide &&
+                                 heard[k - 1].object == event.object;
+        said << (hiddenFirst ? event.name
+                             : QStringLiteral("(shown, not hidden first) ") + event.name);
+    }
+    return said;
+}
+
+// The name the pile had when it was last said to have changed, from event `from` on.
+QString RenamedTo(TestTable& table, int pile, std::size_t from) {
+    QString name;
+    for (std::size_t k = from; k < heard.size(); ++k)
+        if (heard[k].type == QAccessible::NameChanged && heard[k].object == &table.pile(pile))
+            name = heard[k].name;
+    return name;
+}
+
+void Keys(TestTable& table, const std::vector<QKeySequence>& keys) {
+    table.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(table.form.get()));
+    for (const QKeySequence& key : keys)
+        QTest::keyClick(table.form->windowHandle(), key[0].key(), key[0].keyboardModifiers());
+}
+
+const auto Take5 = {QKeySequence(Qt::Key_5), QKeySequence(Qt::Key_Space)};
+const auto DropOn14 = {QKeySequence(Qt::Key_9), QKeySequence(Qt::Key_Down),
+                       QKeySequence(Qt::Key_Return)};
+
+// Pile 5 ends in the three of diamonds; piles 1-13 are full, 14 and 15 empty.
+void DealFive(TestTable& table) {
+    table.DealOrder(DealWith({{5, {QueenOfHearts, SevenOfSpades, QueenOfClubs, CardOf(2, 3)}}}));
+}
+
+// No name or description on the table holds what was said.
+void NoEventTextKept(TestTable& table) {
+    QAccessibleInterface* stol = TableObject(table);
+    QCOMPARE(stol->text(QAccessible::Description), QString());
+    for (int p = 0; p < model::PileCount; ++p) {
+        QCOMPARE(stol->child(p)->text(QAccessible::Description), QString());
+        QVERIFY(stol->child(p)
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Stos %1: ").arg(p + 1)));
+    }
+}
+
 } // namespace
 
 class TestSpeech : public QObject {
@@ -56,7 +139,12 @@ private slots:
     void hintAndStanding();
     void tableObjects();
     void focusFollowsFrame();
+    void eachKeyAnnounced();
+    void pilesRenamedWithTheirNewTop();
     void readingKeys();
+    void verdictSaidWhenItChanges();
+    void notesAndFirstContact();
+    void silentWithoutReader();
 };
 
 void TestSpeech::cardNames_data() {
@@ -101,18 +189,15 @@ void TestSpeech::pileNames_data() {
     QTest::addColumn<int>("pile");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("top");
-    QTest::newRow("three cards")
-        << 5 << "Stos 5: dama kier, siódemka pik, dama trefl; na wierzchu dama trefl"
-        << "dama trefl";
-    QTest::newRow("one card") << 1 << "Stos 1: as trefl; na wierzchu as trefl"
+    QTest::newRow("three cards") << 5 << "Stos 5: dama kier, siódemka pik, dama trefl na wierzchu"
+                                 << "dama trefl";
+    QTest::newRow("one card") << 1 << "Stos 1: as trefl"
                               << "as trefl";
     QTest::newRow("empty") << 14 << "Stos 14: pusty"
                            << "pusty";
     QTest::newRow("completed") << 3 << "Stos 3: komplet asów"
                                << "komplet asów";
-    QTest::newRow("being dealt: only the landed cards") << 7
-                                                        << "Stos 7: król pik; na wierzchu "
-                                                           "król pik"
+    QTest::newRow("being dealt: only the landed cards") << 7 << "Stos 7: król pik"
                                                         << "król pik";
 }
 
@@ -227,7 +312,7 @@ void TestSpeech::tableObjects() {
     QCOMPARE(stol->childCount(), model::PileCount);
     QAccessibleInterface* pile5 = stol->child(4);
     QCOMPARE(pile5->text(QAccessible::Name),
-             "Stos 5: dama kier, siódemka pik, dama trefl, trójka karo; na wierzchu trójka karo");
+             "Stos 5: dama kier, siódemka pik, dama trefl, trójka karo na wierzchu");
     QCOMPARE(stol->child(13)->text(QAccessible::Name), "Stos 14: pusty");
     QCOMPARE(stol->indexOfChild(pile5), 4);
     QCOMPARE(pile5->parent()->object(), table.form->Client());
@@ -241,7 +326,7 @@ void TestSpeech::tableObjects() {
     QTest::keyClick(table.form->windowHandle(), Qt::Key_Space);
     QCOMPARE(pile5->childCount(), 3);
     QCOMPARE(pile5->text(QAccessible::Name),
-             "Stos 5: dama kier, siódemka pik, dama trefl; na wierzchu dama trefl");
+             "Stos 5: dama kier, siódemka pik, dama trefl na wierzchu");
 }
 
 void TestSpeech::focusFollowsFrame() {
@@ -264,20 +349,128 @@ void TestSpeech::focusFollowsFrame() {
     QCOMPARE(speech.FocusedPile(), 0);
 }
 
-// T and I say their text on the framed pile, or on the table while no pile is framed.
+// Each key's outcome is announced as a notification after the key, and nothing on the table
+// keeps the words: a reader that comes to a pile later hears the pile as it is.
+void TestSpeech::eachKeyAnnounced() {
+    TestTable table;
+    DealFive(table);
+    Listening listening;
+    struct Step {
+        std::vector<QKeySequence> keys;
+        QString said;
+    };
+    const Step steps[] = {
+        {Take5, "W ręce trójka karo ze stosu 5"},
+        {{Qt::Key_6, Qt::Key_Space}, "Stos 6 nie przyjmie karty, trójka karo wraca na stos 5"},
+        {Take5, "W ręce trójka karo ze stosu 5"},
+        {{Qt::Key_Escape}, "trójka karo wraca na stos 5"},
+        {Take5, "W ręce trójka karo ze stosu 5"},
+        {DropOn14, "trójka karo na stos 14"},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Cofnięto ruch 1: trójka karo wraca na stos 5"},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         "Powtórzono ruch 1: trójka karo na stos 14"},
+    };
+    for (const Step& step : steps) {
+        const std::size_t before = heard.size();
+        Keys(table, step.keys);
+        QVERIFY2(Announced(before).contains(step.said),
+                 qPrintable(Announced(before).join(" | ") + " lacks " + step.said));
+        NoEventTextKept(table);
+    }
+}
+
+// After a move, an undo and a redo, the piles the card left and reached are said to have
+// changed, and at that moment each already names its new top card.
+void TestSpeech::pilesRenamedWithTheirNewTop() {
+    TestTable table;
+    DealFive(table);
+    Listening listening;
+    const QString left = "Stos 5: dama kier, siódemka pik, dama trefl na wierzchu";
+    const QString full = "Stos 5: dama kier, siódemka pik, dama trefl, trójka karo na wierzchu";
+    struct Step {
+        const char* what;
+        std::vector<QKeySequence> keys;
+        QString pile5, pile14;
+    };
+    std::vector<QKeySequence> move = Take5;
+    move.insert(move.end(), DropOn14.begin(), DropOn14.end());
+    const Step steps[] = {
+        {"move", move, left, "Stos 14: trójka karo"},
+        {"undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, full, "Stos 14: pusty"},
+        {"redo", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, left, "Stos 14: trójka karo"},
+    };
+    for (const Step& step : steps) {
+        const std::size_t before = heard.size();
+        Keys(table, step.keys);
+        QCOMPARE(RenamedTo(table, 5, before), step.pile5);
+        QCOMPARE(RenamedTo(table, 14, before), step.pile14);
+    }
+}
+
+// T and I are said as they are pressed, framed pile or not.
 void TestSpeech::readingKeys() {
     TestTable table;
     table.DealInOrder();
-    QAccessibleInterface* stol = TableObject(table);
-    QTest::keyClick(table.form->windowHandle(), Qt::Key_I);
-    QCOMPARE(stol->text(QAccessible::Description),
+    Listening listening;
+    Keys(table, {Qt::Key_I});
+    QTRY_VERIFY(!Announced().isEmpty());
+    QCOMPARE(Announced().back(),
              QStringLiteral("Ruch 0. Rozdanie nr %1.").arg(table.model().DealNumber));
-    QTest::keyClick(table.form->windowHandle(), Qt::Key_3);
-    QTest::keyClick(table.form->windowHandle(), Qt::Key_T);
-    const QString said = stol->child(2)->text(QAccessible::Description);
+    Keys(table, {Qt::Key_3, Qt::Key_T});
+    const QString said = Announced().back();
     QVERIFY2(said.startsWith("Stół. 1: ") && said.endsWith("14: pusty; 15: pusty"),
              qPrintable(said));
-    QVERIFY(stol->text(QAccessible::Description).startsWith("Ruch 0. Rozdanie nr "));
+    NoEventTextKept(table);
+}
+
+// The verdict is said when the verdict watch has a new one: once per table, not again when
+// a change leaves it as it was, and again after a new deal.
+void TestSpeech::verdictSaidWhenItChanges() {
+    TestTable table;
+    Listening listening;
+    VerdictWatch& watch = table.form->assistant().verdict();
+    table.DealInOrder();
+    QTRY_VERIFY(!watch.Text().isEmpty());
+    const QString verdict = watch.Text();
+    QCOMPARE(Announced().count(verdict), 1);
+    Keys(table, {Qt::Key_5, Qt::Key_Space, Qt::Key_Escape});
+    bool known = false;
+    watch.WhenKnown([&](const VerdictWatch::Verdicts&) { known = true; });
+    QTRY_VERIFY(known);
+    QCOMPARE(watch.Text(), verdict);
+    QCOMPARE(Announced().count(verdict), 1);
+    table.DealInOrder();
+    QTRY_COMPARE(Announced().count(verdict), 2);
+    QVERIFY(Announced().contains(QStringLiteral("Rozdanie nr %1").arg(table.model().DealNumber)));
+    QVERIFY(Announced().contains("Karty rozdane"));
+}
+
+// The notes of W and V are said as they show; the first time the window is active the
+// player is told what to do, and only then.
+void TestSpeech::notesAndFirstContact() {
+    TestTable table;
+    table.DealInOrder();
+    Listening listening;
+    Keys(table, {Qt::Key_W});
+    Keys(table, {Qt::Key_V});
+    QStringList said = Announced();
+    QVERIFY2(said.contains("Tylko rozdania do wygrania"), qPrintable(said.join(" | ")));
+    QVERIFY2(said.contains("Ocena ukryta (V pokazuje)"), qPrintable(said.join(" | ")));
+    for (int k = 0; k < 2; ++k) {
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(table.form.get(), &activated);
+    }
+    QCOMPARE(Announced().count(TableSpeech::FirstContact), 1);
+}
+
+// Without a screen reader nothing is said, and no notification is made.
+void TestSpeech::silentWithoutReader() {
+    TestTable table;
+    table.DealInOrder();
+    Keys(table, {Qt::Key_5, Qt::Key_Space, Qt::Key_Escape, Qt::Key_T, Qt::Key_I, Qt::Key_W});
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(table.form.get(), &activated);
+    QCOMPARE(table.form->speech()->LastSaid(), QString());
 }
 
 QTEST_MAIN(TestSpeech)

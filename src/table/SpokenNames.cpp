@@ -57,10 +57,9 @@ QString SpokenPileName(const model::Table& table, int pile) {
     const QString place = QStringLiteral("Stos %1: ").arg(pile);
     const model::Pile& p = table.Piles[pile];
     const QStringList cards = CardsOn(p);
-    if (p.Completed || cards.isEmpty())
+    if (p.Completed || cards.size() <= 1)
         return place + SpokenPileTop(table, pile);
-    return place + cards.join(QStringLiteral(", ")) + QStringLiteral("; na wierzchu ") +
-           cards.back();
+    return place + cards.join(QStringLiteral(", ")) + QStringLiteral(" na wierzchu");
 }
 
 QString SpokenTable(const model::Table& table) {

@@ -12,8 +12,9 @@ QString SpokenCardName(int card);
 // "komplet asów" .. "komplet króli": four cards of the rank (1..13) on one pile.
 QString SpokenSetName(int rank);
 
-// The pile with its place, its cards bottom to top and its state: "Stos 5: dama kier,
-// siódemka pik, dama trefl; na wierzchu dama trefl", "Stos 14: pusty", "Stos 3: komplet asów".
+// The pile with its place, its cards bottom to top and its state, the top card said once:
+// "Stos 5: dama kier, siódemka pik, dama trefl na wierzchu", "Stos 1: as trefl",
+// "Stos 14: pusty", "Stos 3: komplet asów".
 QString SpokenPileName(const model::Table& table, int pile);
 
 // What lies on top of the pile alone: its top card, "pusty" or its completed set.

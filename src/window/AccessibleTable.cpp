@@ -1,5 +1,6 @@
 #include "AccessibleTable.h"
 
+#include "Announcer.h"
 #include "TableSpeech.h"
 #include "Unit1.h"
 #include "table/Game.h"
@@ -17,11 +18,6 @@ TForm1* FormOf(const QWidget* widget) {
 
 QAccessibleInterface* Interface(QObject* object) {
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
-}
-
-QString SaidOn(const QWidget* table, const QObject* object) {
-    const TForm1* form = FormOf(table);
-    return form && form->speech() ? form->speech()->DescriptionOf(object) : QString();
 }
 
 // A windowless control on the table, where the screen shows it.
@@ -82,8 +78,6 @@ public:
             return {};
         if (t == QAccessible::Name)
             return SpokenPileName(form->game().model(), Pile()->Number());
-        if (t == QAccessible::Description)
-            return SaidOn(Table(), Pile());
         return {};
     }
     QAccessible::State state() const override {
@@ -126,8 +120,6 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return QStringLiteral("Stół");
-        if (t == QAccessible::Description)
-            return SaidOn(widget(), widget());
         return {};
     }
     int childCount() const override { return Form() ? model::PileCount : 0; }
@@ -163,7 +155,7 @@ QAccessibleInterface* TableAccessibleFactory(const QString& /*className*/, QObje
         return new AccessibleCard(card);
     if (auto* table = dynamic_cast<toolkit::ClientArea*>(object))
         return new AccessibleTable(table);
-    return nullptr;
+    return AnnouncementInterface(object);
 }
 
 void InstallTableAccessibility() {

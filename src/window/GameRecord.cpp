@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <cstdio>
 
-GameRecord::GameRecord(Game& game, QLabel* label) : game_(game), label_(label) {
+GameRecord::GameRecord(Game& game, QLabel* label, std::function<void(const QString&)> heard)
+    : game_(game), label_(label), heard_(std::move(heard)) {
     // Kept before the table shows it: a shuffle or a glide holds the window for a while.
     subscription_ = game_.controller().Subscribe(
         [this](const model::Change& change) { Changed(change, game_.model()); },
@@ -37,6 +38,8 @@ GameRecord::~GameRecord() {
 }
 
 void GameRecord::Say(const QString& text) {
+    if (heard_ && !text.isEmpty())
+        heard_(text);
     label_->setToolTip(text);
     label_->setText(label_->fontMetrics().elidedText(text, Qt::ElideMiddle, 420));
     label_->setVisible(!text.isEmpty());

@@ -4,6 +4,7 @@
 #include "model/Table.h"
 #include "record/PlayerRecord.h"
 
+#include <functional>
 #include <memory>
 
 class Game;
@@ -18,7 +19,8 @@ class QLabel;
 // reads it, so that a first start loads no database before the player deals.
 class GameRecord {
 public:
-    GameRecord(Game& game, QLabel* label);
+    // `heard` is told each text shown for the player.
+    GameRecord(Game& game, QLabel* label, std::function<void(const QString&)> heard = {});
     ~GameRecord();
 
     record::PlayerRecord& Opened();
@@ -32,6 +34,7 @@ private:
 
     Game& game_;
     QLabel* label_;
+    std::function<void(const QString&)> heard_;
     std::unique_ptr<record::PlayerRecord> record_; // once opened
     bool noticeStays_ = false;
     int subscription_ = 0;

@@ -2,60 +2,54 @@
 
 #include "FocusFrame.h"
 #include "KeyboardPlay.h"
+#include "VerdictWatch.h"
 #include "table/Announcements.h"
 #include "table/Game.h"
 #include "table/SpokenNames.h"
+#include "toolkit/Accessibility.h"
 
 #include <QEvent>
-#include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
-constexpr int VerdictWatchInterval = 200;
-constexpr int SpeechPace = 300;
-
-void Notify(QObject* object, QAccessible::Event what) {
-    QAccessibleEvent event(object, what);
-    QAccessible::updateAccessibility(&event);
+// A change after which the table is a new one, with no verdict said yet.
+bool NewTable(model::What what) {
+    return what == model::What::DealBegun || what == model::What::TableRestored ||
+           what == model::What::TableCleared;
 }
 
 } // namespace
 
-TableSpeech::TableSpeech(Game& game, const KeyboardPlay& keys, QWidget* table, QLabel* verdict,
-                         toolkit::Services& services)
-    : game_(game), keys_(keys), table_(table), verdict_(verdict),
-      verdictWatch_(services, VerdictWatchInterval), pace_(services, SpeechPace) {
-    verdictWatch_.OnTimer = [this] { WatchVerdict(); };
-    pace_.OnTimer = [this] { SayNext(); };
+const QString TableSpeech::FirstContact =
+    QStringLiteral("Stół: strzałki wybierają stos, spacja bierze i kładzie kartę, T czyta "
+                   "stół, K – lista klawiszy");
+
+TableSpeech::TableSpeech(Game& game, const KeyboardPlay& keys, QWidget* window, QWidget* table,
+                         VerdictWatch& verdict)
+    : game_(game), keys_(keys), window_(window), table_(table), verdict_(verdict),
+      announcer_(window) {
     for (FocusFrame* frame : table_->findChildren<FocusFrame*>(Qt::FindDirectChildrenOnly))
         frame->installEventFilter(this);
-    QAccessible::installActivationObserver(this);
-    accessibilityActiveChanged(QAccessible::isActive());
-}
-
-TableSpeech::~TableSpeech() {
-    QAccessible::removeActivationObserver(this);
-}
-
-// The verdict is worked out on a thread of its own and shown when ready: while a screen
-// reader listens, the label is looked at a few times a second and a new verdict is said.
-void TableSpeech::accessibilityActiveChanged(bool active) {
-    if (verdict_)
-        shownVerdict_ = verdict_->text();
-    verdictWatch_.SetEnabled(active);
-}
-
-void TableSpeech::WatchVerdict() {
-    if (!verdict_ || verdict_->text() == shownVerdict_)
-        return;
-    shownVerdict_ = verdict_->text();
-    if (!shownVerdict_.isEmpty() && !verdict_->isHidden())
-        Say(shownVerdict_);
+    window_->installEventFilter(this);
+    // The verdict watch may outlive the speech, as the window goes.
+    const QPointer<TableSpeech> self(this);
+    verdict_.Subscribe([self](const VerdictNews& news) {
+        if (self)
+            self->VerdictKnown(news);
+    });
+    verdict_.OnNote([self](const QString& note) {
+        if (self)
+            self->Say(note);
+    });
 }
 
 void TableSpeech::Changed(const model::Change& change) {
-    if (!QAccessible::isActive())
+    if (NewTable(change.what))
+        saidVerdict_.clear();
+    if (!toolkit::AccessibilityActive())
         return;
     switch (change.what) {
     case model::What::CardDealt:
@@ -76,58 +70,51 @@ void TableSpeech::Changed(const model::Change& change) {
     Say(Announcement(change));
 }
 
+// Said because the verdict changed; the same verdict again after a move is not news.
+void TableSpeech::VerdictKnown(const VerdictNews& news) {
+    if (!toolkit::AccessibilityActive())
+        return;
+    const QString text = VerdictWatch::TextOf(news);
+    if (text == saidVerdict_)
+        return;
+    saidVerdict_ = text;
+    if (verdict_.Shown())
+        Say(text);
+}
+
 void TableSpeech::Hinted(int from, int to) {
-    if (QAccessible::isActive())
+    if (toolkit::AccessibilityActive())
         Say(HintAnnouncement(game_.model(), from, to));
 }
 
 void TableSpeech::ReadTable() {
-    Say(SpokenTable(game_.model()));
+    if (toolkit::AccessibilityActive())
+        Say(SpokenTable(game_.model()));
 }
 
 void TableSpeech::ReadStanding() {
-    const QString verdict = verdict_ && !verdict_->isHidden() ? verdict_->text() : QString();
+    if (!toolkit::AccessibilityActive())
+        return;
+    const QString verdict = verdict_.Shown() ? verdict_.Text() : QString();
     Say(StandingAnnouncement(game_.MoveCount(), verdict, game_.model().DealNumber));
+}
+
+void TableSpeech::Say(const QString& text) {
+    announcer_.Announce(text);
+}
+
+void TableSpeech::SayNotice(const QString& text) {
+    if (toolkit::AccessibilityActive())
+        QTimer::singleShot(0, this, [this, text] { Say(text); });
 }
 
 int TableSpeech::FocusedPile() const {
     return keys_.FrameShown() && table_->hasFocus() ? keys_.FramedPile() : 0;
 }
 
-void TableSpeech::Say(const QString& text) {
-    if (text.isEmpty())
-        return;
-    if (!QAccessible::isActive()) {
-        SayNow(text);
-        return;
-    }
-    waiting_.push_back(text);
-    if (!pace_.Enabled())
-        SayNext();
-}
-
-void TableSpeech::SayNext() {
-    if (waiting_.empty()) {
-        pace_.SetEnabled(false);
-        return;
-    }
-    SayNow(waiting_.front());
-    waiting_.pop_front();
-    pace_.SetEnabled(true);
-}
-
-void TableSpeech::SayNow(const QString& text) {
-    said_ = text;
-    const int pile = FocusedPile();
-    QObject* on = pile ? static_cast<QObject*>(game_.Piles()[pile]) : table_;
-    saidOn_.insert(on, text);
-    if (QAccessible::isActive())
-        Notify(on, QAccessible::DescriptionChanged);
-}
-
 void TableSpeech::Rename(int pile) {
     if (model::IsPileNumber(pile))
-        Notify(game_.Piles()[pile], QAccessible::NameChanged);
+        toolkit::SendAccessibilityEvent(game_.Piles()[pile], QAccessible::NameChanged);
 }
 
 void TableSpeech::RenameAll() {
@@ -139,13 +126,23 @@ void TableSpeech::FocusPile(int pile) {
     if (pile == focusSent_)
         return;
     focusSent_ = pile;
-    if (pile && QAccessible::isActive())
-        Notify(game_.Piles()[pile], QAccessible::Focus);
+    if (pile && toolkit::AccessibilityActive())
+        toolkit::SendAccessibilityEvent(game_.Piles()[pile], QAccessible::Focus);
+}
+
+bool TableSpeech::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::WindowActivate)
+            WindowActivated();
+    } else {
+        FrameEvent(*event);
+    }
+    return false;
 }
 
 // The keyboard's frame shows, moves or hides: the accessible focus goes with it.
-bool TableSpeech::eventFilter(QObject* /*watched*/, QEvent* event) {
-    switch (event->type()) {
+void TableSpeech::FrameEvent(const QEvent& event) {
+    switch (event.type()) {
     case QEvent::Show:
     case QEvent::Move:
         if (keys_.FrameShown())
@@ -157,5 +154,11 @@ bool TableSpeech::eventFilter(QObject* /*watched*/, QEvent* event) {
     default:
         break;
     }
-    return false;
+}
+
+void TableSpeech::WindowActivated() {
+    if (greeted_ || !toolkit::AccessibilityActive())
+        return;
+    greeted_ = true;
+    Say(FirstContact);
 }

@@ -109,7 +109,8 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
         if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
             ::ShowCommandMenu(*this, Client()->mapToGlobal(at));
     });
-    speech_ = std::make_unique<TableSpeech>(game_, *keyboard_, Client(), VerdictLabel, services);
+    speech_ =
+        std::make_unique<TableSpeech>(game_, *keyboard_, this, Client(), assistant_->verdict());
     game_.controller().Subscribe([this](const model::Change& change) {
         if (speech_)
             speech_->Changed(change);
@@ -266,6 +267,8 @@ void TForm1::ToggleVerdict() {
 }
 
 void TForm1::ShowNote(const QString& text) {
+    if (speech_)
+        speech_->Say(text);
     NoteLabel->setText(text);
     VerdictLabel->hide();
     NoteLabel->show();
@@ -441,7 +444,10 @@ void TForm1::SetTableColour(toolkit::TColor colour) {
 }
 
 void TForm1::OpenRecord(bool bringBack) {
-    record_ = std::make_unique<GameRecord>(game_, RecordLabel);
+    record_ = std::make_unique<GameRecord>(game_, RecordLabel, [this](const QString& notice) {
+        if (speech_)
+            speech_->SayNotice(notice);
+    });
     if (record_->BringBack(bringBack) && bringBack && game_.model().DealNumber != 0)
         ShowDealNumber(game_.model().DealNumber);
 }

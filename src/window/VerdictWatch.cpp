@@ -11,14 +11,6 @@
 
 namespace {
 
-QString VerdictText(const VerdictNews& news) {
-    if (news.winnable)
-        return QStringLiteral("Do wygrania");
-    if (!news.lostFromMove)
-        return QStringLiteral("Bez wyjścia");
-    return QStringLiteral("Bez wyjścia od ruchu %1").arg(*news.lostFromMove);
-}
-
 // Judges the tables newest first until one can be won; stops with nothing when cancelled.
 bool Judge(const std::vector<solver::Position>& positions, VerdictWatch::Verdicts& verdicts,
            const std::atomic<bool>& cancel) {
@@ -71,6 +63,8 @@ void VerdictWatch::SetShown(bool shown) {
 }
 
 void VerdictWatch::ShowNote(const QString& text) {
+    if (noteHeard_)
+        noteHeard_(text);
     if (!label_)
         return;
     label_->setText(text);
@@ -83,6 +77,7 @@ void VerdictWatch::Refresh() {
     working_ = false;
     if (!game_.InputEnabled()) {
         waiting_ = nullptr;
+        text_.clear();
         if (label_)
             label_->clear();
         return;
@@ -118,8 +113,17 @@ void VerdictWatch::Found(const std::vector<std::string>& keys, const Verdicts& v
 }
 
 void VerdictWatch::Show(const VerdictNews& news) {
+    text_ = TextOf(news);
     if (label_)
-        label_->setText(VerdictText(news));
+        label_->setText(text_);
+}
+
+QString VerdictWatch::TextOf(const VerdictNews& news) {
+    if (news.winnable)
+        return QStringLiteral("Do wygrania");
+    if (!news.lostFromMove)
+        return QStringLiteral("Bez wyjścia");
+    return QStringLiteral("Bez wyjścia od ruchu %1").arg(*news.lostFromMove);
 }
 
 VerdictNews VerdictWatch::NewsOf(const Verdicts& verdicts) {

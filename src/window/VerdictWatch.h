@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
     void TableChanged();
     // Told every new verdict, in the order they subscribed.
     void Subscribe(Listener listener);
+    // Told each note shown in the verdict's place.
+    void OnNote(std::function<void(const QString&)> heard) { noteHeard_ = std::move(heard); }
     // Calls `use` with the verdicts on the table in view: now when they are known, or once
     // they are, unless the table changes first.
     void WhenKnown(std::function<void(const Verdicts&)> use);
@@ -47,6 +50,10 @@ public:
     bool Shown() const { return shown_; }
     // A short word in the verdict's place, shown even while the verdict is hidden.
     void ShowNote(const QString& text);
+    // The verdict shown ("Do wygrania", "Bez wyjścia od ruchu 12"), empty while there is
+    // none.
+    const QString& Text() const { return text_; }
+    static QString TextOf(const VerdictNews& news);
 
     static std::optional<int> LastWinnable(const Verdicts& verdicts);
 
@@ -65,5 +72,7 @@ private:
     bool shown_ = true;
     std::function<void(const Verdicts&)> waiting_;
     std::vector<Listener> listeners_;
+    std::function<void(const QString&)> noteHeard_;
+    QString text_;
     solver::Service service_; // last: its thread ends before the members it reaches
 };

@@ -2,7 +2,8 @@
 # Plays deal N to the win with the keyboard while listening to the desktop's accessibility
 # bus, as a screen reader would: the table's fifteen piles must be named after the deal,
 # the frame's moves must reach the bus as focus events named as the piles, and every take,
-# move, completed set and the win must be heard, in Polish and in order.
+# move, completed set and the win must be heard, in Polish and in order, each as a
+# notification that appears with its sentence as its name.
 # Runs its own X server and its own D-Bus session with the accessibility bus in it.
 # Exits 77 (skipped) when the accessibility bus or pyatspi is missing.
 # Usage: atspi-win.sh <floranty> <floranty-solve> <floranty-dealt-table> <floranty-dealt-cards> <N>

@@ -40,8 +40,9 @@ def pile_name(p):
         return f"Stos {p}: komplet {SETS[cards[0][1]]}"
     if not cards:
         return f"Stos {p}: pusty"
-    return f"Stos {p}: " + ", ".join(card_name(c) for c in cards) + \
-        f"; na wierzchu {card_name(cards[-1])}"
+    if len(cards) == 1:
+        return f"Stos {p}: {card_name(cards[0])}"
+    return f"Stos {p}: " + ", ".join(card_name(c) for c in cards) + " na wierzchu"
 
 
 heard = []  # (kind, source name, text)
@@ -52,14 +53,14 @@ def listen(event):
         source = event.source.name
     except Exception:
         source = None
-    if event.type.startswith("object:property-change:accessible-description"):
-        text = event.any_data if isinstance(event.any_data, str) and event.any_data else None
-        if text is None:
-            try:
-                text = event.source.description
-            except Exception:
-                text = ""
-        heard.append(("said", source, text))
+    if event.type.startswith("object:state-changed:showing"):
+        # What the game says is a notification that appears, its sentence as its name.
+        try:
+            notification = event.source.getRoleName() == "notification"
+        except Exception:
+            notification = False
+        if notification and event.detail1 == 1:
+            heard.append(("said", None, source))
     elif event.type.startswith("focus") or (
             event.type.startswith("object:state-changed:focused") and event.detail1 == 1):
         heard.append(("focus", source, None))
@@ -185,8 +186,6 @@ def steps():
             not 1 <= int(hinted_pile) <= 15:
         failed(f"the hint names no top card and pile: {hint!r}")
         return
-    # A second word on the same pile at once would hide the first from a reader that asks
-    # for it later: the player's pace, not the test's, between these.
     for step in ([*frame_keys(first_from), "space", *frame_keys(first_to), "Return"],
                  ["ctrl+z"], ["ctrl+shift+z"]):
         keys(*step)
@@ -234,8 +233,6 @@ def steps():
 
     # 6. The reading keys: I says where the game stands, T the whole table.
     start = len(heard)
-    # Each is read back from the object it was said on: a second word said there at once
-    # would hide the first, as it would from a screen reader.
     keys("i")
     yield 800
     keys("t")
@@ -264,9 +261,11 @@ def tick():
     return False
 
 
+# Changes of name are not checked, but heard as a reader hears them: each one drops the name
+# the bus's client library keeps, so that the next read gets the new one.
 pyatspi.Registry.registerEventListener(
-    listen, "focus:", "object:state-changed:focused",
-    "object:property-change:accessible-description", "object:property-change:accessible-name")
+    listen, "focus:", "object:state-changed:focused", "object:state-changed:showing",
+    "object:property-change:accessible-name")
 GLib.timeout_add(500, tick)
 GLib.timeout_add_seconds(300, lambda: failed("the test took too long") or False)
 try:
