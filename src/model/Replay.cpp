@@ -33,6 +33,15 @@ DeckCards DeckCardsOf(const Table& table) {
     return deck;
 }
 
+bool IsWholePack(const DeckCards& deck) {
+    DeckCards sorted = deck;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < CardCount; ++i)
+        if (sorted[static_cast<std::size_t>(i)] != i + 1)
+            return false;
+    return true;
+}
+
 DeckCards DealtDeckOf(const Table& table) {
     DeckCards deck{};
     for (int n = 1; n <= CardCount; ++n)
@@ -89,11 +98,8 @@ bool ApplyStep(Table& table, const PlayedStep& step) {
 
 std::optional<Table> ReplayGame(const DeckCards& deck, std::uint32_t dealNumber,
                                 const std::vector<PlayedStep>& steps) {
-    DeckCards sorted = deck;
-    std::sort(sorted.begin(), sorted.end());
-    for (int i = 0; i < CardCount; ++i)
-        if (sorted[static_cast<std::size_t>(i)] != i + 1)
-            return std::nullopt;
+    if (!IsWholePack(deck))
+        return std::nullopt;
     Table table = DealtTable(deck, dealNumber);
     for (const PlayedStep& step : steps)
         if (!ApplyStep(table, step))

@@ -31,6 +31,8 @@ struct PlayedStep {
 using DeckCards = std::array<std::uint8_t, CardCount>;
 
 DeckCards DeckCardsOf(const Table& table);
+// Whether `deck` holds each of the 52 cards once: only such a pack can be dealt.
+bool IsWholePack(const DeckCards& deck);
 // The pack whose deal leaves the cards of `table` where they lie now: for a table just
 // dealt, its own Deck; for one laid out from the deal file, the pack that deals it.
 DeckCards DealtDeckOf(const Table& table);

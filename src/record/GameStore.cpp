@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 namespace record {
 
@@ -19,20 +21,71 @@ QVariant DealNumberValue(std::uint32_t number) {
                   : QVariant(QMetaType(QMetaType::LongLong));
 }
 
-std::vector<model::PlayedStep> LoadSteps(QSqlDatabase& database, qint64 id) {
-    std::vector<model::PlayedStep> steps;
+bool KnownKind(int kind) {
+    return kind >= static_cast<int>(model::StepKind::Made) &&
+           kind <= static_cast<int>(model::StepKind::CompletedInPlace);
+}
+
+// The steps of `game`, in order, and the highest number among them; the game is unsound
+// when a step is not one the game writes.
+void LoadSteps(QSqlDatabase& database, GameRow& game) {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT kind, from_pile, to_pile, rank FROM moves "
-                                 "WHERE game_id = ? ORDER BY seq"));
-    query.addBindValue(id);
-    if (!query.exec())
-        return steps;
-    while (query.next())
-        steps.push_back({static_cast<model::StepKind>(query.value(0).toInt()),
-                         {query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt()}});
-    return steps;
+    query.prepare(QStringLiteral("SELECT kind, from_pile, to_pile, rank, seq, "
+                                 "typeof(kind) = 'integer' AND typeof(from_pile) = 'integer' "
+                                 "AND typeof(to_pile) = 'integer' AND typeof(rank) = 'integer' "
+                                 "AND typeof(seq) = 'integer' AND seq BETWEEN 1 AND 1000000000 "
+                                 "AND kind BETWEEN 0 AND 255 AND abs(from_pile) < 1000 AND "
+                                 "abs(to_pile) < 1000 AND abs(rank) < 1000 "
+                                 "FROM moves WHERE game_id = ? ORDER BY seq"));
+    query.addBindValue(game.id);
+    if (!query.exec()) {
+        game.sound = false;
+        return;
+    }
+    while (query.next()) {
+        const int kind = query.value(0).toInt();
+        if (!query.value(5).toBool() || !KnownKind(kind)) {
+            game.sound = false;
+            return;
+        }
+        game.steps.push_back(
+            {static_cast<model::StepKind>(kind),
+             {query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt()}});
+        game.lastSeq = query.value(4).toInt();
+    }
 }
+
+// How many bytes a game row holds, every value counted as stored.
+QString RowBytes() {
+    QStringList lengths;
+    for (const char* column :
+         {"id", "deal_number", "began_at", "ended_at", "result", "moves", "deck", "play_ms",
+          "undos", "help_used", "won", "shortest", "lost_after", "owner_pid", "day_date"})
+        lengths
+            << QStringLiteral("coalesce(length(CAST(%1 AS BLOB)), 0)").arg(QLatin1String(column));
+    return lengths.join(QStringLiteral(" + "));
+}
+
+// Marks ended game `id` as not judgeable, inside the caller's transaction.
+bool Unjudgeable(QSqlDatabase& database, qint64 id) {
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE games SET result = 'unjudgeable', shortest = NULL, "
+                                 "lost_after = NULL WHERE id = ? AND ended_at IS NOT NULL"));
+    query.addBindValue(id);
+    return query.exec() && StreakAfterUnwinnable(database, id);
+}
+
+} // namespace
+
+// A game row is a few hundred bytes. One far larger was not written by the game, and would
+// be read and written again whole at every step: it is not taken for a game to go on with.
+QString RowFits() {
+    static const QString fits = QStringLiteral("(%1) <= 1024").arg(RowBytes());
+    return fits;
+}
+
+namespace {
 
 const char* const GameColumns = "SELECT id, deal_number, deck, moves, undos, play_ms, help_used, "
                                 "won, day_date FROM games ";
@@ -41,15 +94,17 @@ GameRow ReadGame(QSqlDatabase& database, const QSqlQuery& query) {
     GameRow game;
     game.id = query.value(0).toLongLong();
     game.dealNumber = static_cast<std::uint32_t>(query.value(1).toLongLong());
-    if (auto deck = DeckFromBytes(query.value(2).toByteArray()))
+    const std::optional<model::DeckCards> deck = DeckFromBytes(query.value(2).toByteArray());
+    game.sound = deck.has_value();
+    if (deck)
         game.deck = *deck;
     game.moves = query.value(3).toInt();
     game.undos = query.value(4).toInt();
-    game.playMs = query.value(5).toLongLong();
+    game.playMs = std::clamp(query.value(5).toLongLong(), qint64{0}, MaxPlayMs);
     game.helpUsed = query.value(6).toBool();
     game.won = query.value(7).toBool();
     game.dayDate = query.value(8).toString();
-    game.steps = LoadSteps(database, game.id);
+    LoadSteps(database, game);
     return game;
 }
 
@@ -66,6 +121,8 @@ std::optional<model::DeckCards> DeckFromBytes(const QByteArray& bytes) {
         return std::nullopt;
     for (std::size_t i = 0; i < deck.size(); ++i)
         deck[i] = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(i)]);
+    if (!model::IsWholePack(deck))
+        return std::nullopt;
     return deck;
 }
 
@@ -153,46 +210,64 @@ std::optional<GameRow> GameStore::ClaimOpen(qint64 ownerPid,
     QSqlQuery open(database_);
     open.setForwardOnly(true);
     if (!open.exec(QStringLiteral("SELECT id, owner_pid FROM games WHERE ended_at IS NULL "
-                                  "ORDER BY id DESC")))
+                                  "AND %1 ORDER BY id DESC")
+                       .arg(RowFits())))
         return std::nullopt;
-    std::vector<qint64> orphans;
-    std::vector<qint64> owners;
+    std::vector<std::pair<qint64, qint64>> orphans; // id, owner (0 for none)
     while (open.next()) {
         const QVariant owner = open.value(1);
-        if (owner.isNull() || !alive(owner.toLongLong())) {
-            orphans.push_back(open.value(0).toLongLong());
-            owners.push_back(owner.isNull() ? 0 : owner.toLongLong());
-        }
+        if (owner.isNull() || !alive(owner.toLongLong()))
+            orphans.emplace_back(open.value(0).toLongLong(),
+                                 owner.isNull() ? 0 : owner.toLongLong());
     }
     open.finish();
-    std::optional<qint64> claimed;
-    for (std::size_t k = 0; k < orphans.size(); ++k) {
+    for (const auto& [id, owner] : orphans) {
         // Another game starting at the same moment may claim the same row: the owner it
         // had is the condition, so only one of the two updates finds it.
         QSqlQuery claim(database_);
         claim.prepare(QStringLiteral("UPDATE games SET owner_pid = ? WHERE id = ? AND "
                                      "ended_at IS NULL AND coalesce(owner_pid, 0) = ?"));
         claim.addBindValue(ownerPid);
-        claim.addBindValue(orphans[k]);
-        claim.addBindValue(owners[k]);
-        if (!claim.exec() || claim.numRowsAffected() != 1)
-            continue;
-        if (!claimed) {
-            claimed = orphans[k];
-            continue;
-        }
-        QSqlQuery end(database_);
-        end.prepare(
-            QStringLiteral("UPDATE games SET ended_at = strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), "
-                           "owner_pid = NULL "
-                           "WHERE id = ?"));
-        end.addBindValue(orphans[k]);
-        if (end.exec())
-            StreakAfterEnd(database_, false);
+        claim.addBindValue(id);
+        claim.addBindValue(owner);
+        if (claim.exec() && claim.numRowsAffected() == 1)
+            return Load(id);
     }
-    if (!claimed)
+    return std::nullopt;
+}
+
+std::optional<int> GameStore::LastSeq(qint64 id) {
+    QSqlQuery query(database_);
+    query.prepare(QStringLiteral("SELECT max(seq) FROM moves WHERE game_id = ?"));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
         return std::nullopt;
-    return Load(*claimed);
+    const qint64 last = query.value(0).toLongLong();
+    return last >= 0 && last < 1000000000 ? std::optional<int>(static_cast<int>(last))
+                                          : std::nullopt;
+}
+
+bool GameStore::MarkUnjudgeable(qint64 id) {
+    if (!database_.transaction())
+        return false;
+    if (Unjudgeable(database_, id) && database_.commit())
+        return true;
+    database_.rollback();
+    return false;
+}
+
+bool GameStore::EndUnjudgeable(qint64 id, const QString& endedAt) {
+    QSqlQuery query(database_);
+    query.prepare(QStringLiteral(
+        "UPDATE games SET ended_at = ?, owner_pid = NULL WHERE id = ? AND ended_at IS NULL"));
+    query.addBindValue(endedAt);
+    query.addBindValue(id);
+    if (!database_.transaction())
+        return false;
+    if (query.exec() && Unjudgeable(database_, id) && database_.commit())
+        return true;
+    database_.rollback();
+    return false;
 }
 
 std::optional<GameRow> GameStore::Load(qint64 id) {
@@ -208,8 +283,9 @@ std::vector<GameRow> GameStore::Unjudged(int limit) {
     std::vector<GameRow> games;
     QSqlQuery query(database_);
     query.prepare(QString::fromLatin1(GameColumns) +
-                  QStringLiteral("WHERE ended_at IS NOT NULL AND result IS NULL "
-                                 "ORDER BY id LIMIT ?"));
+                  QStringLiteral("WHERE ended_at IS NOT NULL AND result IS NULL AND %1 "
+                                 "ORDER BY id LIMIT ?")
+                      .arg(RowFits()));
     query.addBindValue(limit);
     if (!query.exec())
         return games;

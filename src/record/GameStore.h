@@ -13,6 +13,10 @@
 
 namespace record {
 
+// The longest playing time a game is taken to have (a hundred years): a stored time
+// beyond it is read as this, and sums of times never overflow.
+inline constexpr qint64 MaxPlayMs = 100LL * 366 * 24 * 3600 * 1000;
+
 // What a game row holds besides its steps.
 struct GameRow {
     qint64 id = 0;
@@ -25,6 +29,10 @@ struct GameRow {
     bool won = false;
     QString dayDate; // "2026-12-17" for the day's deal, else empty
     std::vector<model::PlayedStep> steps;
+    int lastSeq = 0; // the highest step number stored: numbers may have gaps
+    // Its pack is the 52 cards and its steps could be read: otherwise it is kept as it is,
+    // and never judged nor laid out again.
+    bool sound = true;
 };
 
 // The record's rows, one statement or one transaction per call. Every write returns false
@@ -40,9 +48,17 @@ public:
     bool SetHelpUsed(qint64 id);
     bool End(const GameRow& game, const QString& endedAt);
     bool Judge(qint64 id, Result result, const SolvedGame& solved);
+    // Ended game `id` cannot be judged (its pack or its steps are not sound): marked so,
+    // it counts as played, neither extends nor breaks a streak, and is never judged again.
+    bool MarkUnjudgeable(qint64 id);
+    // Game `id`, left open but unsound, ended where it stood and marked as above.
+    bool EndUnjudgeable(qint64 id, const QString& endedAt);
     // The newest game left open by a game no longer running (`alive` says which are),
-    // now held by `ownerPid`. Older ones left open are ended where they stood.
+    // now held by `ownerPid`; the others stay open for the games started after. A row
+    // too large to be a game's is left as it is, never claimed.
     std::optional<GameRow> ClaimOpen(qint64 ownerPid, const std::function<bool(qint64)>& alive);
+    // The highest step number stored for game `id`.
+    std::optional<int> LastSeq(qint64 id);
     // Ended games still waiting for their result, oldest first.
     std::vector<GameRow> Unjudged(int limit);
     std::optional<GameRow> Load(qint64 id);
@@ -55,7 +71,11 @@ private:
     QSqlDatabase database_;
 };
 
+// SQL, true for a games row of a size the game writes (every value counted as stored).
+QString RowFits();
+
 QByteArray DeckBytes(const model::DeckCards& deck);
+// The pack stored as `bytes`: empty unless it is the 52 cards, each once.
 std::optional<model::DeckCards> DeckFromBytes(const QByteArray& bytes);
 
 } // namespace record

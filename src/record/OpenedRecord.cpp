@@ -41,7 +41,9 @@ std::optional<int> OpenedRecord::BestOfDay(const QString& day) {
 }
 
 Statistics OpenedRecord::LoadStatistics(int lastGames) {
-    return file_.Kept() ? record::LoadStatistics(file_.Database(), lastGames) : Statistics();
+    return file_.Readable() && file_.Database().isOpen()
+               ? record::LoadStatistics(file_.Database(), lastGames)
+               : Statistics();
 }
 
 bool OpenedRecord::ClearEnded() {

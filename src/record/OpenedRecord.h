@@ -14,6 +14,7 @@ public:
     explicit OpenedRecord(const QString& folder);
 
     bool Kept() const override { return file_.Kept(); }
+    bool Readable() const override { return file_.Readable(); }
     QString Notice() const override { return file_.Notice(); }
     void Begin(Say onNotice, Say onWinText) override;
     void Notify(const model::Change& change, const model::Table& table) override;

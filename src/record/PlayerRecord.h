@@ -21,6 +21,8 @@ public:
     // Whether games are kept; what the player is to be told about the file.
     virtual bool Kept() const = 0;
     virtual QString Notice() const = 0;
+    // Whether the games kept can be read, kept or not (a folder that cannot be written).
+    virtual bool Readable() const { return Kept(); }
     // From now on the record speaks through these: a notice (the file moved aside, games
     // not kept), each once, and after a win its moves against the shortest. Says the
     // notice there is, and has the games ended earlier but not judged yet judged.

@@ -10,13 +10,18 @@ namespace record {
 // folder that cannot be written leaves the record closed, and the game plays on.
 class RecordFile {
 public:
+    // Keep: games are kept; a file that cannot be written is still read. ReadOnly: the file
+    // is only read, never made, moved or changed (a damaged or newer one is only reported).
+    enum class Use { Keep, ReadOnly };
     // `folder` as RecordFolder() gives it; empty keeps nothing.
-    explicit RecordFile(const QString& folder);
+    explicit RecordFile(const QString& folder, Use use = Use::Keep);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
     bool Kept() const { return kept_; }
+    // The games kept can be read (kept, or only read); also with no file in ReadOnly use.
+    bool Readable() const { return readable_; }
     QSqlDatabase& Database() { return database_; }
     QString Path() const { return path_; }
     // What the player is to be told about the file, once; empty when all is well.
@@ -26,9 +31,14 @@ public:
 
 private:
     bool OpenAt(const QString& path);
+    bool Open();
+    QString SavedLog() const;
+    bool OpenToRead();
     enum class State { Fine, Damaged, Unreadable };
     State Examine(int& version);
     bool MoveAside(const QString& why);
+    // A write to the file would go through (nothing is written).
+    bool Writable();
     void Close();
 
     QString connection_;
@@ -36,6 +46,7 @@ private:
     QString path_;
     QString notice_;
     bool kept_ = false;
+    bool readable_ = false;
 };
 
 // Copies the write-ahead log of the record at `path` into the file, on the calling thread

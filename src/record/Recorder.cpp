@@ -3,6 +3,8 @@
 #include "MovesText.h"
 #include "Solving.h"
 
+#include <algorithm>
+
 namespace record {
 
 Recorder::Recorder(RecordFile& file, WorkRunner& runner, qint64 ownPid, Clock clock, Alive alive)
@@ -13,8 +15,10 @@ QString Recorder::Now() const {
     return clock_().toUTC().toString(Qt::ISODateWithMs);
 }
 
+// Saturates: a clock set back counts nothing, a stored time near the limit stays below it.
 qint64 Recorder::PlayMs() const {
-    return playMsBefore_ + sessionStart_.msecsTo(clock_());
+    const qint64 now = std::clamp(sessionStart_.msecsTo(clock_()), qint64{0}, MaxPlayMs);
+    return std::min(std::clamp(playMsBefore_, qint64{0}, MaxPlayMs) + now, MaxPlayMs);
 }
 
 void Recorder::SayNotice() {
@@ -124,8 +128,20 @@ void Recorder::Step(const model::PlayedStep& step, bool counts) {
     game_.playMs = PlayMs();
     game_.steps.push_back(step);
     ++seq_;
-    if (file_.Kept() && game_.id > 0 && Wrote(store_.AddStep(game_, seq_, step)))
+    if (file_.Kept() && game_.id > 0 && Wrote(WriteStep(step)))
         Written();
+}
+
+// A number already taken (a row the game did not write) is no reason to lose the step:
+// it goes after the highest one stored.
+bool Recorder::WriteStep(const model::PlayedStep& step) {
+    if (store_.AddStep(game_, seq_, step))
+        return true;
+    const std::optional<int> last = store_.LastSeq(game_.id);
+    if (!last || *last < seq_)
+        return false;
+    seq_ = *last + 1;
+    return store_.AddStep(game_, seq_, step);
 }
 
 void Recorder::Written() {
@@ -171,6 +187,10 @@ void Recorder::EndGame(bool won) {
 }
 
 void Recorder::Judge(const GameRow& game) {
+    if (!game.sound || !model::ReplayGame(game.deck, game.dealNumber, game.steps)) {
+        Wrote(store_.MarkUnjudgeable(game.id));
+        return;
+    }
     runner_.Run([this, game](const std::atomic<bool>& cancel) -> WorkRunner::Finish {
         const std::optional<SolvedGame> solved = SolveGame(game.deck, game.steps, cancel);
         if (!solved)
@@ -215,25 +235,28 @@ void Recorder::SayWinText() {
 }
 
 std::optional<model::Table> Recorder::ClaimGameLeftOpen() {
-    if (!file_.Kept())
-        return std::nullopt;
-    std::optional<GameRow> game = store_.ClaimOpen(ownPid_, alive_);
-    if (!game)
-        return std::nullopt;
-    std::optional<model::Table> table =
-        model::ReplayGame(game->deck, game->dealNumber, game->steps);
-    if (!table) {
-        // Steps that no longer replay: the game ends as it was left, and is judged.
-        game_ = *game;
-        playMsBefore_ = game->playMs;
-        sessionStart_ = clock_();
-        EndGame(false);
-        return std::nullopt;
+    while (file_.Kept()) {
+        const std::optional<GameRow> game = store_.ClaimOpen(ownPid_, alive_);
+        if (!game)
+            return std::nullopt;
+        if (std::optional<model::Table> table = Continue(*game))
+            return table;
+        // Its pack or its steps cannot be trusted: kept as it stands, ended, never judged.
+        if (!Wrote(store_.EndUnjudgeable(game->id, Now())))
+            return std::nullopt;
     }
-    game_ = *game;
-    seq_ = static_cast<int>(game->steps.size());
+    return std::nullopt;
+}
+
+std::optional<model::Table> Recorder::Continue(const GameRow& game) {
+    std::optional<model::Table> table =
+        game.sound ? model::ReplayGame(game.deck, game.dealNumber, game.steps) : std::nullopt;
+    if (!table)
+        return std::nullopt;
+    game_ = game;
+    seq_ = game.lastSeq;
     redoable_ = static_cast<int>(table->Redoable.size());
-    playMsBefore_ = game->playMs;
+    playMsBefore_ = game.playMs;
     sessionStart_ = clock_();
     dealReady_ = true;
     continuing_ = true;

@@ -48,6 +48,9 @@ public:
 private:
     void DealReady(const model::Table& table);
     void Step(const model::PlayedStep& step, bool counts);
+    bool WriteStep(const model::PlayedStep& step);
+    // Takes up claimed game `game` where it stood: its table, or empty when it does not replay.
+    std::optional<model::Table> Continue(const GameRow& game);
     void EndGame(bool won);
     void Judge(const GameRow& game);
     void SayWinText();
@@ -69,7 +72,7 @@ private:
 
     bool dealReady_ = false;  // a table to play is laid out
     GameRow game_;            // the game in play (id 0 before its first move)
-    int seq_ = 0;             // steps written of it
+    int seq_ = 0;             // the number of its last step written
     int redoable_ = 0;        // moves its redo list holds
     QDateTime sessionStart_;  // since when this run has been playing it
     qint64 playMsBefore_ = 0; // its playing time in earlier runs

@@ -6,7 +6,9 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+#include <array>
 
 namespace record {
 
@@ -145,6 +147,53 @@ bool CreateVersion1(QSqlDatabase& database) {
                    "ON DELETE CASCADE, seq INTEGER NOT NULL, from_pile INTEGER NOT NULL, "
                    "to_pile INTEGER NOT NULL, rank INTEGER NOT NULL, PRIMARY KEY (game_id, seq))",
                    "PRAGMA user_version = 1"});
+}
+
+namespace {
+
+// type, name, table and SQL of each object, in a stable order. SQLite's statistics tables
+// (made by ANALYZE) are its own and change nothing that runs.
+QStringList Layout(QSqlDatabase& database) {
+    QStringList objects;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, coalesce(sql, '') FROM "
+                                   "sqlite_master WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\' "
+                                   "ORDER BY type, name")))
+        return {QStringLiteral("unreadable")};
+    while (query.next())
+        objects << QStringList{query.value(0).toString(), query.value(1).toString(),
+                               query.value(2).toString(), query.value(3).toString()}
+                       .join(QChar(0));
+    return objects;
+}
+
+// The layout this game makes for `version`, made once in memory.
+QStringList OwnLayout(int version) {
+    const QString connection = QStringLiteral("floranty-layout-%1").arg(version);
+    QStringList layout;
+    {
+        QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        made.setDatabaseName(QStringLiteral(":memory:"));
+        if (made.open() && CreateVersion1(made) && (version < 2 || Migrate(made, 1)))
+            layout = Layout(made);
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return layout;
+}
+
+} // namespace
+
+bool HasOwnLayout(QSqlDatabase& database, int version) {
+    static const std::array<QStringList, SchemaVersion + 1> own = [] {
+        std::array<QStringList, SchemaVersion + 1> layouts;
+        for (int each = 1; each <= SchemaVersion; ++each)
+            layouts[static_cast<std::size_t>(each)] = OwnLayout(each);
+        return layouts;
+    }();
+    if (version < 1 || version > SchemaVersion)
+        return false;
+    const QStringList& expected = own[static_cast<std::size_t>(version)];
+    return !expected.isEmpty() && Layout(database) == expected;
 }
 
 bool Migrate(QSqlDatabase& database, int version) {

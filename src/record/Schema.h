@@ -14,4 +14,9 @@ bool Migrate(QSqlDatabase& database, int version);
 // Version 1, as the first game that kept a record wrote it: games and their moves.
 bool CreateVersion1(QSqlDatabase& database);
 
+// Whether the tables, indexes, triggers and views of `database` are exactly those this game
+// makes for `version` (1 up to SchemaVersion), by name and by SQL. Anything else in the file
+// would run inside the game: such a file is not taken as the game's own.
+bool HasOwnLayout(QSqlDatabase& database, int version);
+
 } // namespace record

@@ -16,6 +16,10 @@ bool Counts(model::StepKind kind) {
 
 std::optional<int> ShortestFromDeal(const model::DeckCards& deck, const std::atomic<bool>& cancel,
                                     bool* cancelled) {
+    if (cancelled)
+        *cancelled = false;
+    if (!model::IsWholePack(deck)) // no deal at all: nothing to find
+        return std::nullopt;
     const solver::Solution solution =
         solver::ShortestWin(solver::FromTable(model::DealtTable(deck, 0)), cancel);
     if (cancelled)
@@ -28,6 +32,8 @@ std::optional<int> ShortestFromDeal(const model::DeckCards& deck, const std::ato
 std::optional<SolvedGame> SolveGame(const model::DeckCards& deck,
                                     const std::vector<model::PlayedStep>& steps,
                                     const std::atomic<bool>& cancel) {
+    if (!model::IsWholePack(deck))
+        return std::nullopt;
     SolvedGame solved;
     bool cancelled = false;
     solved.shortest = ShortestFromDeal(deck, cancel, &cancelled);

@@ -15,19 +15,22 @@ struct LastGame {
     std::uint32_t dealNumber = 0;
     QDateTime endedAt;
     std::optional<Result> result; // empty while the solver has not judged it
+    bool unjudgeable = false;     // its pack or steps were not sound: never judged
     std::optional<int> lostAfter;
     int moves = 0;
     std::optional<int> shortest;
 };
 
-// The figures over every ended game. A game on a deal that cannot be won neither extends
-// nor breaks a winning streak; one not judged yet counts as a deal that can be won.
+// The figures over every ended game. A game on a deal that cannot be won, or one that
+// cannot be judged, neither extends nor breaks a winning streak; one not judged yet counts
+// as a deal that can be won.
 struct Statistics {
     int played = 0;
     int won = 0;
     int wonWithoutHelp = 0;
     int unwinnableDeals = 0;
     int waiting = 0;               // not judged yet
+    int unjudgeable = 0;           // never to be judged: their packs or steps were not sound
     std::array<int, 5> byResult{}; // by Result
     int currentStreak = 0;
     int longestStreak = 0;

@@ -1,5 +1,6 @@
 #include "StatisticsQueries.h"
 
+#include "GameStore.h"
 #include "Totals.h"
 
 #include <QSqlQuery>
@@ -17,6 +18,26 @@ std::optional<double> RealOrNone(const QVariant& value) {
     return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
 }
 
+// A game's playing time as the statistics count it: a stored time out of bounds is taken
+// as the nearest bound, so that no sum overflows.
+QString ClampedPlayMs() {
+    return QStringLiteral("min(max(play_ms, 0), %1)").arg(MaxPlayMs);
+}
+
+std::optional<qint64> Count(QSqlDatabase& database, const QString& where) {
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM games WHERE ") + where) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+// The totals row agrees with the games on how many ended and how many were won (both
+// counted from an index).
+bool TotalsAgree(QSqlDatabase& database, const Statistics& figures) {
+    return Count(database, QStringLiteral("ended_at IS NOT NULL")) == figures.played &&
+           Count(database, QStringLiteral("won AND ended_at IS NOT NULL")) == figures.won;
+}
+
 void LoadTotals(QSqlDatabase& database, Statistics& figures) {
     QSqlQuery query(database);
     if (!query.exec(
@@ -24,10 +45,12 @@ void LoadTotals(QSqlDatabase& database, Statistics& figures) {
                            "total(result IS NULL), min(CASE WHEN won THEN moves END), "
                            "avg(CASE WHEN won THEN moves END), "
                            "avg(CASE WHEN won AND shortest IS NOT NULL THEN moves - shortest END), "
-                           "min(CASE WHEN won THEN play_ms END), total(play_ms), "
+                           "min(CASE WHEN won THEN %1 END), total(%1), "
                            "total(result = 'won'), total(result = 'won_help'), "
                            "total(result = 'gave_up_winnable'), total(result = 'gave_up_lost'), "
-                           "total(result = 'unwinnable') FROM games WHERE ended_at IS NOT NULL")) ||
+                           "total(result = 'unwinnable'), total(result = 'unjudgeable') "
+                           "FROM games WHERE ended_at IS NOT NULL")
+                .arg(ClampedPlayMs())) ||
         !query.next())
         return;
     figures.played = query.value(0).toInt();
@@ -43,12 +66,13 @@ void LoadTotals(QSqlDatabase& database, Statistics& figures) {
     for (std::size_t k = 0; k < figures.byResult.size(); ++k)
         figures.byResult[k] = query.value(static_cast<int>(9 + k)).toInt();
     figures.unwinnableDeals = figures.byResult[static_cast<std::size_t>(Result::Unwinnable)];
+    figures.unjudgeable = query.value(14).toInt();
 }
 
 void LoadStreaks(QSqlDatabase& database, Statistics& figures) {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT won, result IS 'unwinnable' FROM games "
+    if (!query.exec(QStringLiteral("SELECT won, result IN ('unwinnable', 'unjudgeable') FROM games "
                                    "WHERE ended_at IS NOT NULL ORDER BY ended_at, id")))
         return;
     int streak = 0;
@@ -65,8 +89,9 @@ void LoadLast(QSqlDatabase& database, Statistics& figures, int count) {
     QSqlQuery query(database);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT deal_number, ended_at, result, lost_after, moves, "
-                                 "shortest FROM games WHERE ended_at IS NOT NULL "
-                                 "ORDER BY ended_at DESC, id DESC LIMIT ?"));
+                                 "shortest FROM games WHERE ended_at IS NOT NULL AND %1 "
+                                 "ORDER BY ended_at DESC, id DESC LIMIT ?")
+                      .arg(RowFits()));
     query.addBindValue(count);
     if (!query.exec())
         return;
@@ -75,6 +100,7 @@ void LoadLast(QSqlDatabase& database, Statistics& figures, int count) {
         game.dealNumber = static_cast<std::uint32_t>(query.value(0).toLongLong());
         game.endedAt = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
         game.result = ResultFromCode(query.value(2).toString());
+        game.unjudgeable = query.value(2).toString() == QLatin1String("unjudgeable");
         game.lostAfter = IntOrNone(query.value(3));
         game.moves = query.value(4).toInt();
         game.shortest = IntOrNone(query.value(5));
@@ -85,7 +111,13 @@ void LoadLast(QSqlDatabase& database, Statistics& figures, int count) {
 
 Statistics LoadStatistics(QSqlDatabase& database, int lastGames) {
     Statistics figures;
-    ReadTotals(database, figures);
+    if (!ReadTotals(database, figures) || !TotalsAgree(database, figures)) {
+        // Kept wrong (the file was edited or damaged): worked out again, and put right in
+        // the file where it can be written.
+        figures = ComputeStatistics(database);
+        if (database.transaction() && !(RebuildTotals(database) && database.commit()))
+            database.rollback();
+    }
     LoadLast(database, figures, lastGames);
     return figures;
 }

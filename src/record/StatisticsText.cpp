@@ -41,8 +41,9 @@ QString PlayingTime(qint64 ms) {
 }
 
 QString LastGameText(const LastGame& game) {
-    QString text =
-        game.result ? ResultText(*game.result, game.lostAfter) : QStringLiteral("czeka na ocenę");
+    QString text = game.result        ? ResultText(*game.result, game.lostAfter)
+                   : game.unjudgeable ? QStringLiteral("nie do oceny")
+                                      : QStringLiteral("czeka na ocenę");
     text += QStringLiteral(", ") + MovesText(game.moves);
     if (game.shortest)
         text += QStringLiteral(" (najkrócej %1)").arg(*game.shortest);
@@ -74,6 +75,8 @@ QString StatisticsText(const Statistics& s) {
                      .arg(s.byResult[static_cast<std::size_t>(result)]);
     if (s.waiting > 0)
         lines << QStringLiteral("  czeka na ocenę: %1").arg(s.waiting);
+    if (s.unjudgeable > 0)
+        lines << QStringLiteral("  nie do oceny: %1").arg(s.unjudgeable);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

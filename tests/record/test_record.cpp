@@ -2,7 +2,7 @@
 // back, the first version's file migrated, and what happens when the file or its folder
 // cannot be used.
 
-#include "RecordedPlay.h"
+#include "RecordSession.h"
 
 #include "model/DealNumber.h"
 #include "model/DealtPosition.h"
@@ -27,76 +27,6 @@
 
 #include <atomic>
 #include <memory>
-
-namespace {
-
-bool WinnableDeal(std::uint32_t number) {
-    const std::atomic<bool> never{false};
-    return solver::Decide(solver::FromDealt(model::DealtRanks(model::DeckForDeal(number))),
-                          never) == solver::Verdict::Winnable;
-}
-
-// A record in a folder of its own, with a recorder whose clock moves a second a look.
-struct Session {
-    explicit Session(
-        const QString& folder, qint64 pid = 100,
-        std::function<bool(qint64)> alive = [](qint64) { return false; })
-        : file(folder),
-          recorder(
-              file, runner, pid, [this] { return now = now.addSecs(1); }, std::move(alive)),
-          play(recorder) {
-        recorder.onNotice = [this](const QString& text) { notices << text; };
-        recorder.onWinText = [this](const QString& text) { winTexts << text; };
-        recorder.SayNotice();
-    }
-    // The figures as the statistics show them, from the totals the file keeps; they must
-    // equal the figures worked out again from every game.
-    record::Statistics Figures() {
-        record::Statistics kept = record::LoadStatistics(file.Database());
-        const record::Statistics all = record::ComputeStatistics(file.Database());
-        const auto same = [](std::optional<double> a, std::optional<double> b) {
-            return a.has_value() == b.has_value() && (!a || qFuzzyCompare(*a + 1, *b + 1));
-        };
-        if (kept.played != all.played || kept.won != all.won ||
-            kept.wonWithoutHelp != all.wonWithoutHelp || kept.waiting != all.waiting ||
-            kept.byResult != all.byResult || kept.currentStreak != all.currentStreak ||
-            kept.longestStreak != all.longestStreak || kept.bestMoves != all.bestMoves ||
-            kept.bestTimeMs != all.bestTimeMs || kept.totalTimeMs != all.totalTimeMs ||
-            !same(kept.averageMoves, all.averageMoves) ||
-            !same(kept.averageOverShortest, all.averageOverShortest))
-            qFatal("the kept totals differ from the games:\n%s\nagainst\n%s",
-                   qPrintable(record::StatisticsText(kept)),
-                   qPrintable(record::StatisticsText(all)));
-        return kept;
-    }
-
-    QDateTime now = QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC);
-    record::RecordFile file;
-    record::InlineRunner runner;
-    record::Recorder recorder;
-    RecordedPlay play;
-    QStringList notices;
-    QStringList winTexts;
-};
-
-// A game of one move on `deal`, left open by a game (pid 100) that has gone.
-void LeaveOneMoveOpen(const QString& folder, std::uint32_t deal) {
-    Session first(folder, 100);
-    first.play.Deal(deal);
-    const auto [from, to] = first.play.SafeMove();
-    first.play.Move(from, to);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList AsideFiles(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("floranty.sqlite.*")}, QDir::Files);
-}
-
-} // namespace
 
 class RecordTest : public QObject {
     Q_OBJECT
@@ -386,26 +316,81 @@ void RecordTest::firstVersionIsMigrated() {
 }
 
 void RecordTest::unusableFileIsMovedAside_data() {
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<QString>("aside");  // how the moved file is named
-    QTest::addColumn<QString>("notice"); // what the player is told
-    QTest::newRow("not a database") << QByteArray(5000, 'x') << "damaged"
+    QTest::addColumn<QByteArray>("contents");    // the file's bytes, or empty for a record
+    QTest::addColumn<QStringList>("statements"); // run on a record with a game kept
+    QTest::addColumn<QString>("aside");          // how the moved file is named
+    QTest::addColumn<QString>("notice");         // what the player is told
+    const QStringList none;
+    QTest::newRow("not a database") << QByteArray(5000, 'x') << none << "damaged"
                                     << "uszkodzony";
     QByteArray header("SQLite format 3");
     header.append('\0');
-    QTest::newRow("a broken header") << header + QByteArray(100, '\x7f') << "damaged"
+    QTest::newRow("a broken header") << header + QByteArray(100, '\x7f') << none << "damaged"
                                      << "uszkodzony";
-    QTest::newRow("written by a newer game") << QByteArray() << "newer"
+    QTest::newRow("written by a newer game") << QByteArray() << none << "newer"
                                              << "nowszej wersji";
+    QTest::newRow("one version newer")
+        << QByteArray()
+        << QStringList{QStringLiteral("PRAGMA user_version = %1").arg(record::SchemaVersion + 1)}
+        << "newer"
+        << "nowszej wersji";
+    // A layout that cannot be migrated.
+    const QStringList foreign[][2] = {
+        {{"version 1 on version 2 tables"}, {"PRAGMA user_version = 1"}},
+        {{"a version below zero"}, {"PRAGMA user_version = -3"}},
+        // Objects the game did not make: they would run inside it.
+        {{"a trigger of its own"},
+         {"CREATE TRIGGER slow AFTER INSERT ON moves BEGIN SELECT count(*) FROM moves; END"}},
+        {{"a trigger deleting games"},
+         {"CREATE TRIGGER gone AFTER INSERT ON moves BEGIN DELETE FROM games; END"}},
+        {{"a trigger of the game's changed"},
+         {"DROP TRIGGER game_ended",
+          "CREATE TRIGGER game_ended AFTER UPDATE OF ended_at ON games BEGIN "
+          "DELETE FROM moves; END"}},
+        {{"a view"}, {"CREATE VIEW every_game AS SELECT * FROM games"}},
+        {{"an index"}, {"CREATE INDEX by_rank ON moves(rank)"}},
+        {{"a table"}, {"CREATE TABLE notes (text TEXT)"}},
+        {{"an index of the game's gone"}, {"DROP INDEX games_won"}},
+    };
+    for (const auto& [name, statements] : foreign)
+        QTest::newRow(qPrintable(name[0])) << QByteArray() << statements << "damaged"
+                                           << "uszkodzony";
+}
+
+// A record with one game kept, changed by `statements`; its bytes.
+static QByteArray ChangedRecord(const QString& folder, const QStringList& statements,
+                                std::uint32_t deal) {
+    {
+        Session maker(folder);
+        maker.play.Deal(deal);
+        maker.play.PlayToWin();
+    }
+    const QString path = QDir(folder).filePath(QString::fromLatin1(record::RecordFileName));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "change");
+        database.setDatabaseName(path);
+        if (!database.open())
+            return {};
+        for (const QString& statement : statements)
+            if (!QSqlQuery(database).exec(statement))
+                qWarning("%s", qPrintable(statement));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase("change");
+    return ReadAll(path);
 }
 
 void RecordTest::unusableFileIsMovedAside() {
     QFETCH(QByteArray, contents);
+    QFETCH(QStringList, statements);
     QFETCH(QString, aside);
     QFETCH(QString, notice);
     QTemporaryDir folder;
     const QString path = folder.filePath(QString::fromLatin1(record::RecordFileName));
-    if (contents.isEmpty()) {
+    QByteArray log; // a write-ahead log beside the file belongs to it
+    if (!statements.isEmpty()) {
+        contents = ChangedRecord(folder.path(), statements, winnable_[1]);
+    } else if (contents.isEmpty()) {
         {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
             database.setDatabaseName(path);
@@ -420,16 +405,22 @@ void RecordTest::unusableFileIsMovedAside() {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
+        QFile wal(path + "-wal");
+        QVERIFY(wal.open(QIODevice::WriteOnly));
+        log = QByteArray(3000, 'w');
+        wal.write(log);
     }
     Session session(folder.path());
     QVERIFY(session.file.Kept());
     QCOMPARE(session.notices.size(), 1);
     QVERIFY2(session.notices[0].contains(notice), qPrintable(session.notices[0]));
-    const QStringList moved = AsideFiles(folder.path());
+    const QStringList moved = AsideFiles(folder.path()).filter(QRegularExpression("[0-9]$"));
     QCOMPARE(moved.size(), 1);
     QVERIFY(moved[0].startsWith(QStringLiteral("floranty.sqlite.%1-").arg(aside)));
     QVERIFY(session.notices[0].contains(moved[0]));
     QCOMPARE(ReadAll(folder.filePath(moved[0])), contents); // never changed, never deleted
+    if (!log.isEmpty())
+        QCOMPARE(ReadAll(folder.filePath(moved[0] + "-wal")), log);
     // The fresh file keeps games.
     session.play.Deal(winnable_[0]);
     session.play.PlayToWin();
