@@ -57,6 +57,9 @@ private slots:
     void playingTimeNearTheLimitDoesNotOverflow();
     void oversizeGameIsLeftAsItIs();
     void recordThatCannotBeWrittenIsStillRead();
+    void stepsThatDoNotReplayAreNotLaidOut_data();
+    void stepsThatDoNotReplayAreNotLaidOut();
+    void resumedGameKeepsItsRedoListAndCounts();
     void readingOnlyChangesNothing_data();
     void readingOnlyChangesNothing();
 
@@ -302,6 +305,72 @@ void RecordFilesTest::recordThatCannotBeWrittenIsStillRead() {
     }
     QCOMPARE(ReadAll(folder.filePath("floranty.sqlite")), bytes);
     QCOMPARE(AsideFiles(folder.path()), QStringList{});
+}
+
+void RecordFilesTest::stepsThatDoNotReplayAreNotLaidOut_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("a move from no pile")
+        << "UPDATE moves SET from_pile = 99 WHERE game_id = 2 AND seq = 2";
+    QTest::newRow("a move of another rank")
+        << "UPDATE moves SET rank = rank % 13 + 1 WHERE game_id = 2 AND seq = 2";
+    QTest::newRow("an undo of another move")
+        << "UPDATE moves SET rank = rank % 13 + 1 WHERE game_id = 2 AND kind = 2";
+    QTest::newRow("an undo of another pile")
+        << "UPDATE moves SET to_pile = to_pile % 15 + 1 WHERE game_id = 2 AND kind = 2";
+    QTest::newRow("a step of no kind") << "UPDATE moves SET kind = 9 WHERE game_id = 2 AND seq = 3";
+}
+
+// Three moves and an undo of the last, one step changed: the game cannot be laid out as it
+// stood (no part of it is), and is kept unjudged.
+void RecordFilesTest::stepsThatDoNotReplayAreNotLaidOut() {
+    QFETCH(QString, statement);
+    QTemporaryDir folder;
+    {
+        Session first(folder.path(), 100);
+        first.play.Deal(winnable_[0]);
+        first.play.PlayToWin();
+        first.play.Deal(winnable_[1]);
+        for (int k = 0; k < 3; ++k) {
+            const auto [from, to] = first.play.SafeMove();
+            first.play.Move(from, to);
+        }
+        first.play.Undo();
+    }
+    QVERIFY(Execute(folder.path(), statement));
+    Session next(folder.path(), 200);
+    QVERIFY(!next.recorder.ClaimGameLeftOpen());
+    QCOMPARE(Value(next.file, "SELECT result FROM games WHERE id = 2").toString(),
+             QStringLiteral("unjudgeable"));
+    QCOMPARE(Value(next.file, "SELECT count(*) FROM moves WHERE game_id = 2").toInt(), 4);
+}
+
+// Two moves, the second taken back, then a third: no redo is left. Taken back and made
+// again: one undo, not two. Left open, the game comes back with both as they were.
+void RecordFilesTest::resumedGameKeepsItsRedoListAndCounts() {
+    QTemporaryDir folder;
+    model::Table left;
+    {
+        Session first(folder.path(), 100);
+        first.play.Deal(winnable_[0]);
+        for (int k = 0; k < 2; ++k) {
+            const auto [from, to] = first.play.SafeMove();
+            first.play.Move(from, to);
+        }
+        first.play.Undo();
+        const auto [from, to] = first.play.SafeMove();
+        first.play.Move(from, to);
+        first.play.Undo();
+        first.play.Redo();
+        left = first.play.table;
+    }
+    QVERIFY(left.Redoable.empty());
+    Session next(folder.path(), 200);
+    const std::optional<model::Table> back = next.recorder.ClaimGameLeftOpen();
+    QVERIFY(back);
+    QVERIFY(back->Redoable.empty());
+    QVERIFY(*back == left);
+    QCOMPARE(Value(next.file, "SELECT undos FROM games WHERE id = 1").toInt(), 2);
+    QCOMPARE(Value(next.file, "SELECT moves FROM games WHERE id = 1").toInt(), 4);
 }
 
 void RecordFilesTest::readingOnlyChangesNothing_data() {
