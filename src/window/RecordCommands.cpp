@@ -15,7 +15,7 @@ void ShowStatistics(TForm1& form) {
     if (!record)
         return;
     record::PlayerRecord& opened = record->Opened();
-    if (!opened.Kept()) {
+    if (!opened.Readable()) {
         record->Say(opened.Notice());
         return;
     }

@@ -53,7 +53,7 @@ void StatisticsWindow::Load() {
         item->setText(2, record::LastGameText(game));
     }
     playAgain_->setEnabled(false);
-    clear_->setEnabled(statistics_.played > 0);
+    clear_->setEnabled(statistics_.played > 0 && record_.Kept()); // a record only read stays
 }
 
 void StatisticsWindow::PlayAgain() {
