@@ -133,6 +133,13 @@ void DealsTest::commandLine_data() {
     QTest::newRow("unknown option") << QStringList{"--nonsense"} << qint64(0) << false << true;
     QTest::newRow("unknown short option") << QStringList{"-x"} << qint64(0) << false << true;
     QTest::newRow("a stray argument") << QStringList{"5"} << qint64(0) << false << true;
+    // Options that cannot all be done.
+    QTest::newRow("--stats --deal 5")
+        << QStringList{"--stats", "--deal", "5"} << qint64(5) << false << true;
+    QTest::newRow("--deal 5 --stats")
+        << QStringList{"--deal", "5", "--stats"} << qint64(5) << false << true;
+    QTest::newRow("--deal 1 --deal 2")
+        << QStringList{"--deal", "1", "--deal=2"} << qint64(1) << false << true;
 }
 
 void DealsTest::commandLine() {

@@ -48,6 +48,10 @@ bool Among(const std::array<std::string_view, N>& names, std::string_view name) 
 }
 
 void ReadDeal(CommandLine& line, std::string_view value) {
+    if (line.deal) {
+        line.error = "--deal podano więcej niż raz; podaj jeden numer rozdania";
+        return;
+    }
     if (const std::optional<std::uint32_t> number =
             ParseDealNumber(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()))))
         line.deal = number;
@@ -99,5 +103,8 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         else
             line.error = "nieoczekiwany argument „" + std::string(argument) + "”";
     }
+    if (line.error.empty() && line.stats && line.deal)
+        line.error = "--stats tylko wypisuje statystyki i kończy, bez rozdania: nie łączy się "
+                     "z --deal";
     return line;
 }

@@ -3,8 +3,9 @@
 #include "Launch.h"
 #include "QtPolish.h"
 #include "Unit1.h"
-#include "record/OpenedRecord.h"
+#include "record/RecordFile.h"
 #include "record/RecordPlace.h"
+#include "record/StatisticsQueries.h"
 #include "toolkit/BitmapResource.h"
 #include "toolkit/FirstFrame.h"
 #include "toolkit/RealServices.h"
@@ -20,12 +21,16 @@ namespace {
 // `floranty --stats`: the statistics of the games kept, on standard output.
 int PrintStatistics(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const auto kept = std::make_unique<record::OpenedRecord>(record::RecordFolder());
-    if (!kept->Notice().isEmpty())
-        std::fprintf(stderr, "floranty: %s\n", qPrintable(kept->Notice()));
-    if (!kept->Kept())
+    // Only read: no folder or file made, nothing moved; no file is no games, and a damaged
+    // or newer file is reported and left where it is.
+    record::RecordFile file(record::RecordFolder(), record::RecordFile::Use::ReadOnly);
+    if (!file.Notice().isEmpty())
+        std::fprintf(stderr, "floranty: %s\n", qPrintable(file.Notice()));
+    if (!file.Readable())
         return 1;
-    const record::Statistics statistics = kept->LoadStatistics(10);
+    const record::Statistics statistics = file.Database().isOpen()
+                                              ? record::LoadStatistics(file.Database(), 10)
+                                              : record::Statistics();
     std::fputs(qPrintable(record::StatisticsText(statistics)), stdout);
     if (!statistics.last.empty())
         std::fputs("\nOstatnie gry:\n", stdout);

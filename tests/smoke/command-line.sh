@@ -27,6 +27,23 @@ refuse 'nieznana opcja „-q”' -q
 refuse 'nieoczekiwany argument „5”' 5
 refuse 'nie jest numerem rozdania' --deal 0
 refuse 'wymaga numeru rozdania' --deal
+refuse 'nie łączy się z --deal' --stats --deal 5
+refuse 'więcej niż raz' --deal 1 --deal 2
+
+# --stats only reads: no record is no games, and nothing is made; a damaged record is
+# reported and left as it is.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+stats=$(XDG_DATA_HOME=$data "$game" --stats) || fail "--stats without a record exits with $?"
+grep -q '^Rozegrane gry: 0$' <<<"$stats" || fail "--stats without a record says: $stats"
+[ -z "$(ls -A "$data")" ] || fail "--stats made files: $(ls -AR "$data")"
+mkdir "$data/floranty"
+head -c 5000 /dev/zero | tr '\0' x >"$data/floranty/floranty.sqlite"
+message=$(XDG_DATA_HOME=$data "$game" --stats 2>&1 >/dev/null)
+[ $? -eq 1 ] || fail "--stats with a damaged record does not exit with status 1"
+grep -q 'uszkodzony' <<<"$message" || fail "--stats with a damaged record says: $message"
+[ "$(ls -A "$data/floranty")" = floranty.sqlite ] || fail "--stats moved or made: $(ls -A "$data/floranty")"
+[ "$(tr -d x <"$data/floranty/floranty.sqlite" | wc -c)" -eq 0 ] || fail "--stats changed the record"
 message=$("$game" 2>&1)
 [ $? -eq 1 ] || fail "without a display the game does not exit with status 1"
 grep -q 'nie znaleziono ekranu' <<<"$message" || fail "without a display it says: $message"
