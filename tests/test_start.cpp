@@ -19,7 +19,31 @@ private slots:
     void workAfterTheFirstFrameRunsOnceWhenShown();
     void workAfterTheFirstFrameRunsAnywayWhenNeverShown();
     void recordFileIsMadeByTheFirstDealNotTheStart();
+    void gameLeftOpenComesBackWithItsLastMoveShown();
+    void gameLeftOpenComesBackAfterADealUnderWay();
 };
+
+namespace {
+
+// A game of one move on deal 3, left open by a game that has gone; the status label's text
+// after that move.
+QString LeaveGameOpen() {
+    QString said;
+    {
+        TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+        table.form->OpenRecord(true);
+        table.form->DealNumber(3);
+        table.FinishDeal();
+        table.DragTop(1, 14);
+        said = table.form->Label1->text();
+    }
+    // This process is still running: the game is made one left by a game that has gone.
+    record::RecordFile kept(record::RecordFolder());
+    QSqlQuery(kept.Database()).exec("UPDATE games SET owner_pid = NULL");
+    return said;
+}
+
+} // namespace
 
 void StartTest::workAfterTheFirstFrameRunsOnceWhenShown() {
     QWidget window;
@@ -71,6 +95,40 @@ void StartTest::recordFileIsMadeByTheFirstDealNotTheStart() {
     QSqlQuery moves(QStringLiteral("SELECT COUNT(*) FROM moves"), kept.Database());
     QVERIFY(moves.next());
     QCOMPARE(moves.value(0).toInt(), 1);
+}
+
+// The status label says the last move, as it did after that move was made.
+void StartTest::gameLeftOpenComesBackWithItsLastMoveShown() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QString said = LeaveGameOpen();
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+    table.form->OpenRecord(true);
+    QCOMPARE(table.model().history.MoveCount, 1);
+    QCOMPARE(table.form->Label1->text(), said);
+}
+
+// A key deals before the record has opened (the first frame came late): once that deal has
+// landed, the game left open comes back, and is not ended by the next deal's player.
+void StartTest::gameLeftOpenComesBackAfterADealUnderWay() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    LeaveGameOpen();
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+    table.form->DealNumber(5);
+    QVERIFY(table.form->Trozd.Enabled()); // still dealing
+    table.form->OpenRecord(true);
+    table.FinishDeal();
+    QTRY_COMPARE(table.model().DealNumber, 3u);
+    QCOMPARE(table.model().history.MoveCount, 1);
+    QCOMPARE(table.form->DealNumberLabel->text(), QStringLiteral("nr 3"));
+    record::RecordFile kept(record::RecordFolder());
+    QSqlQuery open(QStringLiteral("SELECT count(*) FROM games WHERE ended_at IS NULL"),
+                   kept.Database());
+    QVERIFY(open.next());
+    QCOMPARE(open.value(0).toInt(), 1);
 }
 
 QTEST_MAIN(StartTest)

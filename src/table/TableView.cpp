@@ -102,7 +102,11 @@ void ShowChange(Game& game, const model::Change& change) {
         break;
     case What::TableRestored:
         play::ShowRestored(game, change.atOnce);
-        game.ShowStatus(DealText);
+        // A game brought back says its last move, as it did after that move.
+        if (game.model().phase == model::Phase::Won)
+            game.ShowStatus(DealText);
+        else
+            ShowLastMove(game);
         break;
     case What::TableCleared:
         ShowCleared(game);
