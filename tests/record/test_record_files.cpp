@@ -57,6 +57,7 @@ private slots:
     void playingTimeNearTheLimitDoesNotOverflow();
     void oversizeGameIsLeftAsItIs();
     void recordThatCannotBeWrittenIsStillRead();
+    void recordNameTakenByAFolderIsSaid();
     void stepsThatDoNotReplayAreNotLaidOut_data();
     void stepsThatDoNotReplayAreNotLaidOut();
     void resumedGameKeepsItsRedoListAndCounts();
@@ -305,6 +306,18 @@ void RecordFilesTest::recordThatCannotBeWrittenIsStillRead() {
     }
     QCOMPARE(ReadAll(folder.filePath("floranty.sqlite")), bytes);
     QCOMPARE(AsideFiles(folder.path()), QStringList{});
+}
+
+// The folder can be written; what is wrong is a folder where the file should be.
+void RecordFilesTest::recordNameTakenByAFolderIsSaid() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("floranty.sqlite"));
+    Session session(folder.path());
+    QVERIFY(!session.file.Kept());
+    QCOMPARE(session.notices.size(), 1);
+    QVERIFY2(session.notices[0].contains("floranty.sqlite” jest folderem"),
+             qPrintable(session.notices[0]));
+    QVERIFY(QFileInfo(folder.filePath("floranty.sqlite")).isDir());
 }
 
 void RecordFilesTest::stepsThatDoNotReplayAreNotLaidOut_data() {
