@@ -1,5 +1,6 @@
 #include "AppTitle.h"
 #include "CommandLine.h"
+#include "DisplayMissing.h"
 #include "Launch.h"
 #include "QtPolish.h"
 #include "Unit1.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -62,12 +64,12 @@ int main(int argc, char* argv[]) {
     if (options.stats)
         return PrintStatistics(argc, argv);
     if (!DisplayAvailable()) {
-        std::fputs("floranty: nie znaleziono ekranu graficznego (zmienna DISPLAY nie jest "
-                   "ustawiona); uruchom grę z sesji pulpitu.\n",
-                   stderr);
-        return 1;
+        std::fputs(NoDisplayText, stderr);
+        return NoDisplayStatus;
     }
+    std::optional<DisplayMissingExit> noDisplay(std::in_place);
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(ApplicationTitle);
     toolkit::RealServices services;
     try {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's command line: the help is Polish and lists every key, a bad option or argument
-# is refused in Polish with exit status 2, and nothing of it needs a display.
+# is refused in Polish with exit status 2, and nothing of it needs a display (a start without
+# one says so in Polish, also with exit status 2).
 #   command-line.sh <floranty>
 set -uo pipefail
 game=$1
@@ -45,6 +46,11 @@ grep -q 'uszkodzony' <<<"$message" || fail "--stats with a damaged record says: 
 [ "$(ls -A "$data/floranty")" = floranty.sqlite ] || fail "--stats moved or made: $(ls -A "$data/floranty")"
 [ "$(tr -d x <"$data/floranty/floranty.sqlite" | wc -c)" -eq 0 ] || fail "--stats changed the record"
 message=$("$game" 2>&1)
-[ $? -eq 1 ] || fail "without a display the game does not exit with status 1"
+[ $? -eq 2 ] || fail "without a display the game does not exit with status 2"
 grep -q 'nie znaleziono ekranu' <<<"$message" || fail "without a display it says: $message"
+# A display named that no server answers: the same, not Qt's abort.
+message=$(DISPLAY=:7919 "$game" 2>&1)
+status=$?
+[ $status -eq 2 ] || fail "with an unreachable display the game exits with status $status, not 2"
+grep -q 'nie znaleziono ekranu' <<<"$message" || fail "with an unreachable display it says: $message"
 echo "OK"
