@@ -2,6 +2,7 @@
 // once, and only then; the record's file is not made until the player deals, and its
 // module is loaded only then (without it the game plays on and says why).
 #include "TestTable.h"
+#include "window/GameRecord.h"
 #include "record/RecordFile.h"
 #include "record/RecordPlace.h"
 #include "toolkit/FirstFrame.h"
@@ -21,6 +22,7 @@ private slots:
     void recordFileIsMadeByTheFirstDealNotTheStart();
     void gameLeftOpenComesBackWithItsLastMoveShown();
     void gameLeftOpenComesBackAfterADealUnderWay();
+    void longNoteShowsItsHeadlineWhole();
 };
 
 namespace {
@@ -129,6 +131,25 @@ void StartTest::gameLeftOpenComesBackAfterADealUnderWay() {
                    kept.Database());
     QVERIFY(open.next());
     QCOMPARE(open.value(0).toInt(), 1);
+}
+
+// What the record has to say, too long for the strip: its headline whole, all of it in the
+// tooltip.
+void StartTest::longNoteShowsItsHeadlineWhole() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+    table.form->OpenRecord(true);
+    const QString notice =
+        QStringLiteral("Gry nie są zapisywane: nie można pisać w folderze „%1”.")
+            .arg(QStringLiteral(
+                "/home/gracz/bardzo/długa/ścieżka/do/folderu/z/danymi/gry/floranty"));
+    table.form->record()->Say(notice);
+    QCOMPARE(table.form->RecordLabel->text(), QStringLiteral("Gry nie są zapisywane"));
+    QCOMPARE(table.form->RecordLabel->toolTip(), notice);
+    table.form->record()->Say(QStringLiteral("58 ruchów, najkrócej 49"));
+    QCOMPARE(table.form->RecordLabel->text(), QStringLiteral("58 ruchów, najkrócej 49"));
 }
 
 QTEST_MAIN(StartTest)

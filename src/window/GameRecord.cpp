@@ -5,6 +5,7 @@
 #include "table/Game.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <cstdio>
 
@@ -37,11 +38,20 @@ GameRecord::~GameRecord() {
     game_.controller().Unsubscribe(subscription_);
 }
 
+// A text too long for the strip shows its headline (what comes before the colon), whole;
+// the full text is in the tooltip, and the statistics window says the rest.
 void GameRecord::Say(const QString& text) {
     if (heard_ && !text.isEmpty())
         heard_(text);
+    constexpr int room = 420;
+    const QFontMetrics metrics = label_->fontMetrics();
+    QString shown = text;
+    if (metrics.horizontalAdvance(shown) > room)
+        shown = text.section(QLatin1Char(':'), 0, 0);
+    if (metrics.horizontalAdvance(shown) > room)
+        shown = metrics.elidedText(shown, Qt::ElideRight, room);
     label_->setToolTip(text);
-    label_->setText(label_->fontMetrics().elidedText(text, Qt::ElideMiddle, 420));
+    label_->setText(shown);
     label_->setVisible(!text.isEmpty());
 }
 
