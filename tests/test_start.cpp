@@ -2,10 +2,10 @@
 // once, and only then; the record's file is not made until the player deals, and its
 // module is loaded only then (without it the game plays on and says why).
 #include "TestTable.h"
-#include "window/GameRecord.h"
 #include "record/RecordFile.h"
 #include "record/RecordPlace.h"
 #include "toolkit/FirstFrame.h"
+#include "window/GameRecord.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -23,6 +23,7 @@ private slots:
     void gameLeftOpenComesBackWithItsLastMoveShown();
     void gameLeftOpenComesBackAfterADealUnderWay();
     void longNoteShowsItsHeadlineWhole();
+    void gameLeftByAWindowStillClosingComesBack();
 };
 
 namespace {
@@ -150,6 +151,32 @@ void StartTest::longNoteShowsItsHeadlineWhole() {
     QCOMPARE(table.form->RecordLabel->toolTip(), notice);
     table.form->record()->Say(QStringLiteral("58 ruchów, najkrócej 49"));
     QCOMPARE(table.form->RecordLabel->text(), QStringLiteral("58 ruchów, najkrócej 49"));
+}
+
+// The window that left the game is still closing as this one opens (its process is still
+// there): the game comes back once it has let go, if the player has not dealt meanwhile.
+void StartTest::gameLeftByAWindowStillClosingComesBack() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    LeaveGameOpen();
+    const auto holdBy = [](const QString& owner) {
+        record::RecordFile kept(record::RecordFolder());
+        QVERIFY(QSqlQuery(kept.Database()).exec("UPDATE games SET owner_pid = " + owner));
+    };
+    holdBy(QString::number(QCoreApplication::applicationPid())); // a game still running
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+    table.form->OpenRecord(true);
+    QCOMPARE(table.model().history.MoveCount, 0);
+    toolkit::TTimer& lookAgain = table.form->record()->LookAgainTimer();
+    lookAgain.Fire();
+    QCOMPARE(table.model().history.MoveCount, 0); // still held
+    holdBy("NULL");                               // it has closed
+    lookAgain.Fire();
+    QCOMPARE(table.model().DealNumber, 3u);
+    QCOMPARE(table.model().history.MoveCount, 1);
+    QCOMPARE(table.form->DealNumberLabel->text(), QStringLiteral("nr 3"));
+    QVERIFY(!lookAgain.Enabled());
 }
 
 QTEST_MAIN(StartTest)

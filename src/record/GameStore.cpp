@@ -236,6 +236,20 @@ std::optional<GameRow> GameStore::ClaimOpen(qint64 ownerPid,
     return std::nullopt;
 }
 
+bool GameStore::OpenElsewhere(const std::function<bool(qint64)>& alive) {
+    QSqlQuery open(database_);
+    open.setForwardOnly(true);
+    if (!open.exec(QStringLiteral("SELECT owner_pid FROM games WHERE ended_at IS NULL AND "
+                                  "owner_pid IS NOT NULL AND %1")
+                       .arg(RowFits())))
+        return false;
+    while (open.next()) {
+        if (alive(open.value(0).toLongLong()))
+            return true;
+    }
+    return false;
+}
+
 std::optional<int> GameStore::LastSeq(qint64 id) {
     QSqlQuery query(database_);
     query.prepare(QStringLiteral("SELECT max(seq) FROM moves WHERE game_id = ?"));

@@ -57,6 +57,9 @@ public:
     // now held by `ownerPid`; the others stay open for the games started after. A row
     // too large to be a game's is left as it is, never claimed.
     std::optional<GameRow> ClaimOpen(qint64 ownerPid, const std::function<bool(qint64)>& alive);
+    // Whether a game left open is held by another game still running (`alive` says which
+    // are): one closing as this one starts may let go of it a moment later.
+    bool OpenElsewhere(const std::function<bool(qint64)>& alive);
     // The highest step number stored for game `id`.
     std::optional<int> LastSeq(qint64 id);
     // Ended games still waiting for their result, oldest first.

@@ -21,6 +21,7 @@ public:
     void HelpUsed() override;
     void DayDealComing(std::uint32_t dealNumber, const QString& day) override;
     std::optional<model::Table> ClaimGameLeftOpen() override;
+    bool GameHeldElsewhere() override { return recorder_.GameHeldElsewhere(); }
     std::optional<int> BestOfDay(const QString& day) override;
     Statistics LoadStatistics(int lastGames) override;
     bool ClearEnded() override;

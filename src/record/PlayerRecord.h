@@ -36,6 +36,9 @@ public:
     virtual void DayDealComing(std::uint32_t dealNumber, const QString& day) = 0;
     // The game a game no longer running left open, now this one's: its table as it stood.
     virtual std::optional<model::Table> ClaimGameLeftOpen() = 0;
+    // A game left open is held by another game still running: one closing as this one
+    // starts lets go of it a moment later.
+    virtual bool GameHeldElsewhere() { return false; }
 
     // The fewest moves of a win of the day's deal of `day`.
     virtual std::optional<int> BestOfDay(const QString& day) = 0;

@@ -248,6 +248,10 @@ std::optional<model::Table> Recorder::ClaimGameLeftOpen() {
     return std::nullopt;
 }
 
+bool Recorder::GameHeldElsewhere() {
+    return file_.Kept() && store_.OpenElsewhere(alive_);
+}
+
 std::optional<model::Table> Recorder::Continue(const GameRow& game) {
     std::optional<model::Table> table =
         game.sound ? model::ReplayGame(game.deck, game.dealNumber, game.steps) : std::nullopt;

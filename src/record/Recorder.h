@@ -34,6 +34,8 @@ public:
     // The game a game no longer running left open, now this one's: its table as it stood,
     // to be laid out at once (its TableRestored continues it). Empty when there is none.
     std::optional<model::Table> ClaimGameLeftOpen();
+    // A game left open is still held by another game running (which may be closing).
+    bool GameHeldElsewhere();
     // Ended games whose results are not judged yet go to the solver.
     void JudgeWaitingGames(int limit = 20);
 

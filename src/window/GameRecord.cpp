@@ -10,7 +10,9 @@
 #include <cstdio>
 
 GameRecord::GameRecord(Game& game, QLabel* label, std::function<void(const QString&)> heard)
-    : game_(game), label_(label), heard_(std::move(heard)) {
+    : game_(game), label_(label), heard_(std::move(heard)),
+      lookAgain_(game.services(), LookAgainMs) {
+    lookAgain_.OnTimer = [this] { LookAgain(); };
     // Kept before the table shows it: a shuffle or a glide holds the window for a while.
     subscription_ = game_.controller().Subscribe(
         [this](const model::Change& change) { Changed(change, game_.model()); },
@@ -68,8 +70,34 @@ void GameRecord::Changed(const model::Change& change, const model::Table& table)
 bool GameRecord::BringBack(bool layOut) {
     if (!record_) // no file: no game was left open
         return false;
+    if (!layOut)
+        return record_->ClaimGameLeftOpen().has_value();
+    if (LayOutClaimed())
+        return true;
+    // The window that left it may still be closing (a busy machine, a quick start): look
+    // again for a while, until the player deals.
+    if (record_->GameHeldElsewhere()) {
+        looksLeft_ = LooksAtMost;
+        lookAgain_.SetEnabled(true);
+    }
+    return false;
+}
+
+bool GameRecord::LayOutClaimed() {
     const std::optional<model::Table> table = record_->ClaimGameLeftOpen();
-    if (!table || !layOut)
-        return table.has_value();
-    return game_.controller().BringBack(*table);
+    return table && game_.controller().BringBack(*table);
+}
+
+void GameRecord::LookAgain() {
+    if (--looksLeft_ <= 0 || game_.model().phase != model::Phase::BeforeFirstDeal) {
+        lookAgain_.SetEnabled(false);
+        return;
+    }
+    if (LayOutClaimed()) {
+        lookAgain_.SetEnabled(false);
+        if (onBroughtBack)
+            onBroughtBack();
+    } else if (!record_->GameHeldElsewhere()) {
+        lookAgain_.SetEnabled(false);
+    }
 }

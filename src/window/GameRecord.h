@@ -3,6 +3,9 @@
 #include "model/Change.h"
 #include "model/Table.h"
 #include "record/PlayerRecord.h"
+#include "toolkit/Timer.h"
+
+#include <functional>
 
 #include <functional>
 #include <memory>
@@ -28,9 +31,17 @@ public:
     // was one. With `layOut` false it is only taken, and the coming deal ends it.
     bool BringBack(bool layOut);
     void Say(const QString& text);
+    // Told when a game left open has been laid out a while after the record opened.
+    std::function<void()> onBroughtBack;
+    // Looks again for a game left open held by a game that was still closing (tests fire it).
+    toolkit::TTimer& LookAgainTimer() { return lookAgain_; }
 
 private:
     void Changed(const model::Change& change, const model::Table& table);
+    bool LayOutClaimed();
+    void LookAgain();
+    static constexpr int LookAgainMs = 250;
+    static constexpr int LooksAtMost = 20; // five seconds
 
     Game& game_;
     QLabel* label_;
@@ -38,4 +49,6 @@ private:
     std::unique_ptr<record::PlayerRecord> record_; // once opened
     bool noticeStays_ = false;
     int subscription_ = 0;
+    toolkit::TTimer lookAgain_;
+    int looksLeft_ = 0;
 };

@@ -448,6 +448,7 @@ void TForm1::OpenRecord(bool bringBack) {
         if (speech_)
             speech_->SayNotice(notice);
     });
+    record_->onBroughtBack = [this] { ShowDealNumber(game_.model().DealNumber); };
     if (record_->BringBack(bringBack) && bringBack && game_.model().DealNumber != 0)
         ShowDealNumber(game_.model().DealNumber);
 }
