@@ -30,9 +30,13 @@ done 3<"$answers" 4<<<"$output"
 # CRLF line ends are read as the same tables.
 [ "$("$tool" < <(sed -n 3p "$tables" | sed 's/$/\r/'))" = "$(sed -n 3p "$answers")" ] \
     || fail "a line ending in CR is not read as the same table"
-"$tool" --help | grep -q 'win N: a-b' || fail "--help does not describe the output"
-"$tool" --nonsense </dev/null >/dev/null 2>&1
+help=$("$tool" --help)
+grep -q 'win N: a-b' <<<"$help" || fail "--help does not describe the output"
+grep -q '^Użycie: floranty-solve' <<<"$help" || fail "--help is not Polish"
+! grep -qiE 'usage|reads|exit status' <<<"$help" || fail "--help is not all Polish"
+message=$("$tool" --nonsense </dev/null 2>&1 >/dev/null)
 [ $? -eq 2 ] || fail "an unknown argument does not exit with status 2"
+grep -q 'nieznany argument „--nonsense”' <<<"$message" || fail "an unknown argument says: $message"
 "$tool" <&- >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a closed standard input does not exit with status 1"
 # Answers that cannot be written are a failure, said on standard error.
@@ -40,7 +44,7 @@ if [ -w /dev/full ]; then
     "$tool" <"$tables" >/dev/full 2>/dev/null
     [ $? -eq 1 ] || fail "a full output device does not exit with status 1"
     message=$("$tool" <"$tables" 2>&1 >/dev/full)
-    grep -q 'cannot write standard output' <<<"$message" || fail "on a write failure: '$message'"
+    grep -q 'nie można pisać na standardowe wyjście' <<<"$message" || fail "on a write failure: '$message'"
 fi
 # Control bytes and half UTF-8 characters of a refused line come back escaped.
 answer=$(printf 'T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J \033 \304\n' | "$tool")

@@ -10,27 +10,31 @@
 
 namespace {
 
-constexpr std::string_view Help = R"(Usage: floranty-solve [--help] < tables
+constexpr std::string_view Help = R"(Użycie: floranty-solve [--help] < stoły
 
-Reads tables of Floranty from standard input, one a line, and prints one line for each:
-  win N: a-b a-b ...   a shortest win, N moves, each from pile a to pile b; a-a drops
-                       the top card of a dealt four of a kind back on its own pile,
-                       which completes the set and counts as a move
-  lost                 no sequence of moves wins from this table
-  error: <reason>      the line is not a table (the tool goes on with the next line)
+Czyta stoły gry Floranty ze standardowego wejścia, po jednym w wierszu, i dla każdego
+wypisuje jeden wiersz (słowa win, lost i error są stałą częścią tego formatu, dla programów,
+które go czytają):
+  win N: a-b a-b ...   najkrótsza wygrana, N ruchów, każdy ze stosu a na stos b; a-a
+                       odkłada wierzchnią kartę rozdanej czwórki na jej własny stos, co
+                       kończy komplet i liczy się jako ruch
+  lost                 żaden ciąg ruchów nie wygrywa z tego stołu
+  error: <powód>       wiersz nie jest stołem (narzędzie przechodzi do następnego)
 
-A table is 15 fields separated by single spaces, pile 1 to pile 15. Each field is the
-pile's ranks from bottom to top, written A 2 3 4 5 6 7 8 9 T J Q K and run together,
-"-" for an empty pile, with "*" after a completed (locked) set. A dealt table, say:
+Stół to 15 pól rozdzielonych pojedynczymi spacjami, od stosu 1 do stosu 15. Każde pole to
+wysokości kart stosu od spodu do wierzchu, zapisane A 2 3 4 5 6 7 8 9 T J Q K i złączone,
+„-” dla pustego stosu, z „*” po skompletowanym (zamkniętym) komplecie. Na przykład stół
+tuż po rozdaniu:
   T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J - -
 
-Lines the tool refuses: not exactly 15 fields, a letter that is no rank, a pile of more
-than four cards, "*" on anything but four cards of one rank, or a rank that does not
-have exactly four cards on the table. Any other table is solved by the game's rules,
-even one that no game could reach (say mixed ranks on pile 14): the answer is exact.
+Odrzucane wiersze: nie dokładnie 15 pól, znak, który nie jest wysokością, stos z więcej niż
+czterema kartami, „*” po czymś innym niż cztery karty jednej wysokości albo wysokość, której
+na stole nie ma dokładnie czterech kart. Każdy inny stół jest rozwiązywany według zasad
+gry, także taki, do którego żadna gra nie doprowadzi (np. różne wysokości na stosie 14):
+odpowiedź jest dokładna.
 
-Exit status: 0, also when lines were refused; 1 when standard input cannot be read or
-standard output cannot be written (a full disk, say); 2 for an unknown argument.
+Kod wyjścia: 0, także gdy wiersze odrzucono; 1, gdy nie można czytać standardowego wejścia
+albo pisać na standardowe wyjście (np. pełny dysk); 2 dla nieznanego argumentu.
 )";
 
 } // namespace
@@ -41,7 +45,7 @@ int main(int argc, char** argv) {
             std::cout << Help;
             return 0;
         }
-        std::cerr << "floranty-solve: unknown argument " << argv[i] << "\n" << Help;
+        std::cerr << "floranty-solve: nieznany argument „" << argv[i] << "”\n" << Help;
         return 2;
     }
     const std::atomic<bool> never{false};
@@ -53,12 +57,12 @@ int main(int argc, char** argv) {
     }
     // A full device or a closed pipe: the answers were not delivered, which is no success.
     if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::cerr << "floranty-solve: cannot write standard output\n";
+        std::cerr << "floranty-solve: nie można pisać na standardowe wyjście\n";
         return 1;
     }
     // std::cin reads through C's stdin (synchronised), which keeps the read error.
     if (std::cin.bad() || std::ferror(stdin)) {
-        std::cerr << "floranty-solve: cannot read standard input\n";
+        std::cerr << "floranty-solve: nie można czytać standardowego wejścia\n";
         return 1;
     }
     return 0;
