@@ -8,7 +8,8 @@
 ; writes files.nsh and unfiles.nsh beside this file's copy: the File and Delete lines for
 ; the folder scripts/windows/stage laid out.
 
-Unicode true
+; A 64-bit installer for a 64-bit game (and wine here runs 64-bit programs only).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -3,6 +3,7 @@
 // cannot be used.
 
 #include "RecordSession.h"
+#include "ThreadCount.h"
 
 #include "model/DealNumber.h"
 #include "model/DealtPosition.h"
@@ -530,14 +531,9 @@ void RecordTest::dayDealIsFixedByTheDate() {
 // The window makes its runner at start; a runner never given work must cost no thread, and
 // what work finds comes back on the runner's own thread, in order.
 void RecordTest::threadRunnerStartsWithItsFirstWork() {
-    const auto threads = [] {
-        return QDir(QStringLiteral("/proc/self/task"))
-            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-            .size();
-    };
-    const auto before = threads();
+    const std::size_t before = ThreadCount();
     record::ThreadRunner runner;
-    QCOMPARE(threads(), before);
+    QCOMPARE(ThreadCount(), before);
     QList<int> finished;
     for (int work = 1; work <= 3; ++work)
         runner.Run([&finished, work](const std::atomic<bool>&) -> record::WorkRunner::Finish {
@@ -546,7 +542,7 @@ void RecordTest::threadRunnerStartsWithItsFirstWork() {
                 finished << work;
             };
         });
-    QCOMPARE(threads(), before + 1);
+    QCOMPARE(ThreadCount(), before + 1);
     QTRY_COMPARE(finished, (QList<int>{1, 2, 3}));
 }
 

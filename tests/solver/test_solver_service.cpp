@@ -1,13 +1,13 @@
 // The solver's service thread on its own, without Qt, so that ThreadSanitizer sees every
 // access: jobs in a row, the newest cancelling the one running, findings dropped after a
 // cancel or once the service is gone, and a job that throws.
+#include "ThreadCount.h"
 #include "solver/Service.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -169,14 +169,6 @@ void DestroyingTheServiceEndsItsJob() {
 }
 
 // Threads of this process, as the system counts them.
-std::size_t ThreadCount() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/task"))
-        ++count;
-    return count;
-}
-
 // The game makes its services at start; one never given work must cost no thread, and the
 // first job must still be served.
 void AServiceStartsItsThreadWithTheFirstJob() {

@@ -29,12 +29,13 @@ message=$(game --nonsense 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 2 ] || fail "a wrong option exits with status $status, not 2"
 grep -qF 'nieznana opcja „--nonsense”' <<<"$message" || fail "a wrong option says: $message"
 
-# piles_shot WINDOW FILE: the piles and the bottom row of the window's table, as drawn.
+# piles_shot WINDOW FILE: the table below the toolbar, the piles and the bottom row, as
+# drawn (the toolbar's buttons and texts are drawn in each system's own style and font).
 piles_shot() {
   local window=$1 file=$2
   eval "$(xdotool getwindowgeometry --shell "$window")"
   shot
-  /usr/bin/convert "$work/shot.png" -crop "995x700+$X+$Y" +repage "$file"
+  /usr/bin/convert "$work/shot.png" -crop "995x670+$X+$((Y + 30))" +repage "$file"
 }
 
 # wait_dealt: until the pack has left the bottom row (as keys-win.sh watches it).
@@ -71,7 +72,7 @@ window=$(game_window "$app")
 wait_dealt "$window"
 piles_shot "$window" "$work/windows.png"
 differ=$(/usr/bin/compare -metric AE "$work/linux.png" "$work/windows.png" null: 2>&1 || true)
-[ "$differ" = 0 ] || fail "deal 3 under wine differs from Linux in $differ pixels"
+[ "$differ" = 0 ] || { cp "$work"/*.png "${KEEP_SHOTS:-$work}/" 2>/dev/null; fail "deal 3 under wine differs from Linux in $differ pixels"; }
 
 # One move by keys: pile 1's top card onto empty pile 14 (digit, Down, Space, Return).
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -95,9 +96,13 @@ app=$!
 window=$(game_window "$app")
 [ -n "$window" ] || fail "floranty.exe showed no window the second time"
 sleep 3
+# The frame the keys left round pile 14, as it was when the window closed.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --delay 60 9 Down
+sleep 1
 piles_shot "$window" "$work/back.png"
 back=$(/usr/bin/compare -metric AE "$work/moved.png" "$work/back.png" null: 2>&1 || true)
-[ "$back" = 0 ] || fail "the game left open did not come back as it was ($back pixels differ)"
+[ "$back" = 0 ] || { cp "$work"/*.png "${KEEP_SHOTS:-$work}/" 2>/dev/null; fail "the game left open did not come back as it was ($back pixels differ)"; }
 python3 "$here/../smoke/close-window.py" "$window"
 wait "$app" || fail "floranty.exe ended with status $?"
 app=""

@@ -6,8 +6,9 @@
 # user USER (the name of the profile folder under C:\users); exports WINEPREFIX.
 new_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  local user=${2:-$USER}
-  USER=$user wineboot --init >/dev/null 2>&1
+  # Wine names the profile after $USER, at every start: it stays set for the prefix's life.
+  export USER=${2:-${USER:-$(id -un)}}
+  wineboot --init >/dev/null 2>&1
   wineserver -w
   profile=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
 }
