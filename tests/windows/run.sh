@@ -21,6 +21,11 @@ ctest --test-dir build-windows --output-on-failure
 wineserver -k 2>/dev/null || true
 
 version=$(sed -n 's/^project(Floranty VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The release's budget: each of the two files at most 20 MB.
+for file in "dist/floranty-$version-windows-x64.zip" "dist/floranty-$version-setup.exe"; do
+  size=$(stat -c %s "$file")
+  [ "$size" -le $((20 * 1024 * 1024)) ] || { echo "FAIL: $file is $size bytes, over 20 MB" >&2; exit 1; }
+done
 unzip -q "dist/floranty-$version-windows-x64.zip" -d "$work"
 "$here/check-program.sh" "$work/floranty-$version-windows-x64" "$linux_build/src/floranty"
 "$here/check-installer.sh" "dist/floranty-$version-setup.exe"
