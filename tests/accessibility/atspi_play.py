@@ -13,25 +13,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-SUITS = {1: "trefl", 2: "karo", 3: "kier", 4: "pik"}
-RANKS = {1: "as", 2: "dwójka", 3: "trójka", 4: "czwórka", 5: "piątka", 6: "szóstka",
-         7: "siódemka", 8: "ósemka", 9: "dziewiątka", 10: "dziesiątka", 11: "walet",
-         12: "dama", 13: "król"}
-SETS = {1: "asów", 2: "dwójek", 3: "trójek", 4: "czwórek", 5: "piątek", 6: "szóstek",
-        7: "siódemek", 8: "ósemek", 9: "dziewiątek", 10: "dziesiątek", 11: "waletów",
-        12: "dam", 13: "króli"}
+from dealt_cards import SETS, card_name, read_piles
 
 game, deal, cards_file, moves_text = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 moves = [tuple(int(p) for p in m.split("-")) for m in moves_text.split()]
-with open(cards_file) as f:
-    piles = [[tuple(int(x) for x in c.split(".")) for c in line.split()] for line in f]
-while len(piles) < 15:
-    piles.append([])
+piles = read_piles(cards_file)
 completed = [False] * 15
-
-
-def card_name(card):
-    return f"{RANKS[card[1]]} {SUITS[card[0]]}"
 
 
 def pile_name(p):
