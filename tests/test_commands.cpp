@@ -36,8 +36,17 @@ class PopupAnswers : public QObject {
 public:
     PopupAnswers() {
         timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            Look();
+            ++looks_;
+        });
         timer_.start();
+    }
+    // Drives the event loop until it has looked twice more: what a command posted for later,
+    // and any popup it opened, was served before those looks.
+    void Settle() {
+        const int until = looks_ + 2;
+        QTRY_VERIFY(looks_ >= until);
     }
     QString menuChoice;
     QStringList menuTexts; // the entries of the last menu seen
@@ -74,6 +83,7 @@ private:
         }
     }
     QTimer timer_;
+    int looks_ = 0;
 };
 
 // A dealt table with one move made and one taken back: undo and redo both have work.
@@ -83,6 +93,11 @@ void SetUp(TestTable& table) {
     table.DragTop(1, 14);
     table.DragTop(2, 15);
     table.form->Button3Click();
+}
+
+// The table's verdict, once the solver has given it: what Backspace goes by.
+void VerdictKnown(TestTable& table) {
+    QTRY_VERIFY_WITH_TIMEOUT(!table.form->VerdictLabel->text().isEmpty(), 20000);
 }
 
 // What a command can change that the player sees or that lasts.
@@ -183,6 +198,8 @@ void CommandsTest::menuCommandsDoWhatTheirKeysDo() {
         TestTable table;
         SetUp(table);
         PopupAnswers answers;
+        if (!changes)
+            VerdictKnown(table);
         baseline = Fingerprint(table, answers);
         if (command.keys.isEmpty())
             command.run(*table.form); // the toolbar button's own click
@@ -191,18 +208,20 @@ void CommandsTest::menuCommandsDoWhatTheirKeysDo() {
         if (changes)
             QTRY_VERIFY(Fingerprint(table, answers) != baseline);
         else
-            QTest::qWait(300);
+            answers.Settle();
         byKey = Fingerprint(table, answers);
     }
     TestTable table;
     SetUp(table);
     PopupAnswers answers;
     answers.menuChoice = command.description + QLatin1Char('\t');
+    if (!changes)
+        VerdictKnown(table);
     RightClick(table, EmptyTable(table));
     if (changes)
         QTRY_VERIFY(Fingerprint(table, answers) != baseline);
     else
-        QTest::qWait(300);
+        answers.Settle();
     QCOMPARE(Fingerprint(table, answers), byKey);
 }
 
@@ -244,7 +263,7 @@ void CommandsTest::noMenuOnTheToolbar() {
     PopupAnswers answers;
     QTest::mouseClick(table.form->windowHandle(), Qt::RightButton, {},
                       table.form->Label1->geometry().center());
-    QTest::qWait(100);
+    answers.Settle();
     QVERIFY(answers.menuTexts.isEmpty());
 }
 
@@ -417,6 +436,7 @@ void CommandsTest::settingsThatCannotBeWrittenAreToldOnce() {
     QVERIFY(QDir(config.path()).mkpath(QStringLiteral("floranty/floranty.conf")));
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     int boxes = 0;
+    int looks = 0;
     QString text;
     auto* poll = new QTimer(table.form.get());
     poll->setInterval(5);
@@ -426,12 +446,14 @@ void CommandsTest::settingsThatCannotBeWrittenAreToldOnce() {
             text = box->text();
             box->accept();
         }
+        ++looks;
     });
     poll->start();
     Key(table, QKeySequence(Qt::Key_V));
     Key(table, QKeySequence(Qt::Key_V));
     Key(table, QKeySequence(Qt::Key_W));
-    QTest::qWait(50);
+    const int lookedThrough = looks + 2; // a box shown later would have been seen by then
+    QTRY_VERIFY(looks >= lookedThrough);
     poll->stop();
     qputenv("XDG_CONFIG_HOME", isolated);
     QCOMPARE(boxes, 1);

@@ -84,7 +84,7 @@ def find_table():
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
 
 def frame_keys(p):
@@ -104,6 +104,16 @@ def said_in_order(expected, start=0):
     return i, None
 
 
+def until(done, seconds):
+    """Drives the loop until `done()` holds, for at most `seconds`; returns whether it held."""
+    deadline = time.time() + seconds
+    while not done():
+        if time.time() > deadline:
+            return False
+        yield 20
+    return True
+
+
 def steps():
     # 1. After the deal, the table is one object with the fifteen piles, named as dealt.
     # (A loaded machine may take long to start the game and put it on the bus.)
@@ -115,7 +125,7 @@ def steps():
             names = [table.getChildAtIndex(i).name for i in range(15)]
             if names == [pile_name(p) for p in range(1, 16)]:
                 break
-        yield 200
+        yield 100
     else:
         got = [table.getChildAtIndex(i).name for i in range(table.childCount)] if table else None
         failed(f"the table's piles are not named as dealt: {got}")
@@ -133,14 +143,18 @@ def steps():
                              "^Pasjans - FLORANTY$"], capture_output=True, text=True,
                             check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    yield 300
     start = len(heard)
     keys("Down", "5", "Right", "Down", "3", "Up")
     expected_focus = [pile_name(p) for p in (1, 5, 1, 6, 3, 13)]
-    yield 1500
-    focus = [source for kind, source, _ in heard[start:] if kind == "focus"
-             and source and source.startswith("Stos")]
-    deduplicated = [n for k, n in enumerate(focus) if k == 0 or focus[k - 1] != n]
+
+    def piles_focused():
+        focus = [source for kind, source, _ in heard[start:] if kind == "focus"
+                 and source and source.startswith("Stos")]
+        return [n for k, n in enumerate(focus) if k == 0 or focus[k - 1] != n]
+
+    # Waited for until as many piles were framed as keys pressed, then compared.
+    yield from until(lambda: len(piles_focused()) >= len(expected_focus), 20)
+    deduplicated = piles_focused()
     if deduplicated != expected_focus:
         failed(f"focus events {deduplicated}, expected {expected_focus}")
         return
@@ -152,7 +166,7 @@ def steps():
         if time.time() > deadline:
             failed("no 'Rozdanie nr N', 'Karty rozdane', 'Do wygrania' in order")
             return
-        yield 250
+        yield 20
 
     # 4. A refused drop (pile 2 is full), the hint, a move taken back and made again.
     start = len(heard)
@@ -166,26 +180,24 @@ def steps():
         if time.time() > deadline:
             failed("no hint heard after H")
             return
-        yield 250
+        yield 20
     hint = next(t for k, _, t in heard[start:] if t and t.startswith("Podpowiedź: "))
     hinted_card, hinted_pile = hint[len("Podpowiedź: "):].split(" na stos ")
     if hinted_card not in [card_name(p[-1]) for p in piles if p] or \
             not 1 <= int(hinted_pile) <= 15:
         failed(f"the hint names no top card and pile: {hint!r}")
         return
-    for step in ([*frame_keys(first_from), "space", *frame_keys(first_to), "Return"],
-                 ["ctrl+z"], ["ctrl+shift+z"]):
+    # Each step once the one before it was heard through.
+    for step, then in (
+            ([*frame_keys(first_from), "space", *frame_keys(first_to), "Return"],
+             [f"W ręce {moved} ze stosu {first_from}", f"{moved} na stos {first_to}"]),
+            (["ctrl+z"], [f"Cofnięto ruch 1: {moved} wraca na stos {first_from}"]),
+            (["ctrl+shift+z"], [f"Powtórzono ruch 1: {moved} na stos {first_to}"])):
         keys(*step)
-        yield 700
-    expected += [f"W ręce {moved} ze stosu {first_from}", f"{moved} na stos {first_to}",
-                 f"Cofnięto ruch 1: {moved} wraca na stos {first_from}",
-                 f"Powtórzono ruch 1: {moved} na stos {first_to}"]
-    deadline = time.time() + 20
-    while said_in_order(expected, start)[0] is None:
-        if time.time() > deadline:
+        expected += then
+        if not (yield from until(lambda: said_in_order(expected, start)[0] is not None, 20)):
             failed(f"not heard in order: {said_in_order(expected, start)[1]!r}")
             return
-        yield 250
     print("heard:", " | ".join(expected + [hint]))
 
     # 5. The rest of the deal by keys: every take, move, completed set and the win, in order.
@@ -206,33 +218,31 @@ def steps():
             text += ". Wygrana!"
         expected += [f"W ręce {card_name(card)} ze stosu {source}", text]
         keys(*frame_keys(source), "space", *frame_keys(target), "Return")
-        yield 250
-    deadline = time.time() + 60
-    while time.time() < deadline:
-        end, missing = said_in_order(expected, start)
-        if end is not None:
-            break
-        yield 250
-    else:
-        failed(f"not heard in order: {missing!r}")
-        return
+        # The next move once this one was heard, as a player listening would make it.
+        if not (yield from until(lambda: said_in_order(expected, start)[0] is not None, 60)):
+            failed(f"not heard in order: {said_in_order(expected, start)[1]!r}")
+            return
     print(f"heard all {len(moves)} moves, 13 sets and the win in order; last: {expected[-1]!r}")
 
     # 6. The reading keys: I says where the game stands, T the whole table.
     start = len(heard)
-    keys("i")
-    yield 800
-    keys("t")
-    yield 800
     standing = f"Ruch {len(moves)}. "
-    said = [text for kind, _, text in heard[start:] if kind == "said"]
-    if not any(t.startswith(standing) and t.endswith(f"Rozdanie nr {deal}.") for t in said):
-        failed(f"key I said {said}, expected '{standing}... Rozdanie nr {deal}.'")
+
+    def said():
+        return [text for kind, _, text in heard[start:] if kind == "said"]
+
+    keys("i")
+    if not (yield from until(lambda: any(t.startswith(standing) and
+                                         t.endswith(f"Rozdanie nr {deal}.") for t in said()),
+                             20)):
+        failed(f"key I said {said()}, expected '{standing}... Rozdanie nr {deal}.'")
         return
-    if not any(t.startswith("Stół. 1: ") and t.count("komplet") == 13 for t in said):
-        failed(f"key T said {said}, expected the table with thirteen sets")
+    keys("t")
+    if not (yield from until(lambda: any(t.startswith("Stół. 1: ") and t.count("komplet") == 13
+                                         for t in said()), 20)):
+        failed(f"key T said {said()}, expected the table with thirteen sets")
         return
-    print("keys I and T:", " | ".join(said))
+    print("keys I and T:", " | ".join(said()))
     finish(0)
 
 
@@ -253,7 +263,7 @@ def tick():
 pyatspi.Registry.registerEventListener(
     listen, "focus:", "object:state-changed:focused", "object:state-changed:showing",
     "object:property-change:accessible-name")
-GLib.timeout_add(500, tick)
+GLib.timeout_add(50, tick)
 GLib.timeout_add_seconds(300, lambda: failed("the test took too long") or False)
 try:
     pyatspi.Registry.start()

@@ -65,17 +65,24 @@ fi
 # Inside the session, in the work folder, which is also $HOME and the runtime folder.
 work=$PWD
 pids=()
-# Orca may not end on TERM once its bus is going: what is still there after 10 s is killed.
+# Stopped last started first: Orca, asked to end once the speech and the bus it talks to
+# are gone, waits for them until killed. What is still there after 10 s is killed.
 stop_all() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  local pid k
+  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do
+    pid=${pids[$k]}
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
 }
 trap stop_all EXIT
+
+# The Polish locale Orca speaks in is made meanwhile: it takes seconds of its own.
+mkdir -p locale
+localedef -i pl_PL -f UTF-8 locale/pl_PL.UTF-8 >/dev/null 2>&1 &
+locale=$!
 
 # The accessibility bus, told that a screen reader listens.
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
@@ -115,9 +122,7 @@ pids+=($!)
 poll 30 test -S "$work/speechd.sock" || fail "speech-dispatcher did not start: $(cat speechd.out)"
 
 # Orca in Polish, as a Polish player hears it.
-mkdir -p locale
-localedef -i pl_PL -f UTF-8 locale/pl_PL.UTF-8 >/dev/null 2>&1 ||
-  [ -f locale/pl_PL.UTF-8/LC_CTYPE ] || fail "could not make the Polish locale"
+wait "$locale" || [ -f locale/pl_PL.UTF-8/LC_CTYPE ] || fail "could not make the Polish locale"
 LOCPATH=$work/locale LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 \
   orca >orca.out 2>&1 &
 pids+=($!)

@@ -63,11 +63,11 @@ def wait_for(text, start, seconds=WAIT):
             return found
         if time.time() > deadline:
             fail(f"Orca did not say {text!r} (from line {start + 1} of what it said)")
-        time.sleep(0.1)
+        time.sleep(0.05)
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
 
 def frame_keys(p):

@@ -7,9 +7,11 @@
 #include "window/Unit1.h"
 
 #include <QCursor>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -65,6 +67,25 @@ void Xdotool(const QStringList& arguments) {
 QString Number(int value) {
     return QString::number(value);
 }
+
+// Notes when the window is told of the pointer at `point` (on the screen): X serves a
+// client's events in order, so every click made before that move has reached the game.
+class MoveSeen : public QObject {
+public:
+    MoveSeen(QWindow* window, QPoint point) : point_(point) { window->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(event)->globalPosition().toPoint() == point_)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPoint point_;
+};
 
 class RealWindow {
 public:
@@ -124,8 +145,13 @@ void RealInputTest::quickClicksShuffleAtMostTwice() {
     });
     QTRY_VERIFY_WITH_TIMEOUT(clicked && window.form->game().InputEnabled(), 30000);
     clicker.join();
-    QTest::qWait(1500); // a shuffle stored up would have begun by now
-    QTRY_VERIFY_WITH_TIMEOUT(window.form->game().InputEnabled(), 5000);
+    // A move of the pointer after the clicks: once the game has it, a shuffle stored up
+    // would have begun, and the deal after it is waited for.
+    const QPoint away = window.form->mapToGlobal(window.form->rect().center());
+    MoveSeen move(window.form->windowHandle(), away);
+    Xdotool({"mousemove", Number(away.x()), Number(away.y())});
+    QTRY_VERIFY_WITH_TIMEOUT(move.seen, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.form->game().InputEnabled(), 30000);
     QVERIFY2(window.services.shuffles <= 2, qPrintable(Number(window.services.shuffles)));
 }
 

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -35,21 +36,37 @@ QString ShotPath(const QString& name) {
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
-// The whole screen as the X server shows it.
+// The whole screen as the X server shows it: the game paints what waits to be painted, and
+// a round trip to the server sees that it has drawn all the game sent.
 QImage Screenshot(const QString& name) {
     QApplication::processEvents();
-    QTest::qWait(150); // the server draws what the game sent
+    QGuiApplication::sync();
     const QString path = ShotPath(name);
     if (QProcess::execute(QStringLiteral("import"), {"-window", "root", path}) != 0)
         return {};
     return QImage(path);
 }
 
-// Real key presses (XTEST) into the focused game window.
+// Notes when the window is told a key was let go.
+class KeyReleased : public QObject {
+public:
+    explicit KeyReleased(QWindow* window) { window->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        seen = seen || event->type() == QEvent::KeyRelease;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Real key presses (XTEST) into the focused game window, waited for until the game has had
+// the key let go.
 void PressKey(QWidget& window, const QString& key) {
     Xdotool({"windowfocus", "--sync", QString::number(window.winId())});
+    KeyReleased released(window.windowHandle());
     Xdotool({"key", key});
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(released.seen, 10000);
 }
 
 // Whether `area` (in the table's coordinates) lies wholly inside the part in view.
@@ -87,13 +104,11 @@ struct Window {
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window did not show");
-        QTest::qWait(200);
     }
     void Deal(std::uint32_t number) {
         form->DealNumber(number);
         while (form->Trozd.Enabled())
             form->Trozd.Fire();
-        QTest::qWait(100);
     }
     FakeServices services;
     std::unique_ptr<TForm1> form;
@@ -192,28 +207,36 @@ void SeenOnScreenTest::dealDialogShowsItsWholeMessage() {
     QFETCH(QString, text);
     Window window;
     bool checked = false;
-    QTimer::singleShot(300, [&] {
+    QTimer answer; // looks for the dialog until it shows
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* dialog = dynamic_cast<DealNumberDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        answer.stop();
         dialog->Field()->setText(text);
         dialog->accept(); // refused: the message shows
-        QTest::qWait(300);
+        QLabel* message = nullptr;
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        const auto whole = [&] {
+            message = nullptr;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->text() == BadDealNumberText(text))
+                    message = label;
+            if (!message || !message->isVisible())
+                return false;
+            const QRect inDialog(message->mapTo(dialog, QPoint(0, 0)), message->size());
+            return dialog->rect().contains(inDialog) &&
+                   message->height() >= message->heightForWidth(message->width()) &&
+                   buttons->geometry().top() >= inDialog.bottom();
+        };
+        // Waited for until the dialog has made room for the message, for at most 5 s.
+        checked = QTest::qWaitFor(whole, 5000);
         const qreal scale = dialog->devicePixelRatio();
         Screenshot(QStringLiteral("deal-dialog-%1-scale%2").arg(text).arg(scale));
-        QLabel* message = nullptr;
-        for (QLabel* label : dialog->findChildren<QLabel*>())
-            if (label->text() == BadDealNumberText(text))
-                message = label;
-        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (message && message->isVisible()) {
-            const QRect inDialog(message->mapTo(dialog, QPoint(0, 0)), message->size());
-            checked = dialog->rect().contains(inDialog) &&
-                      message->height() >= message->heightForWidth(message->width()) &&
-                      buttons->geometry().top() >= inDialog.bottom();
-        }
         dialog->reject();
     });
+    answer.start();
     window.form->DealNumberClick();
     QVERIFY(checked);
 }

@@ -47,22 +47,33 @@ bottom_row_ink() {
     -format "%[fx:int(mean * w * h + 0.5)]" info:
 }
 
-# The deal is over once the pack has left the bottom row and the last card has landed.
+# Whether the screen shows the same as in the picture before.
+unchanged() {
+  [ "$(/usr/bin/convert "$work/shot.png" "$work/before.png" -compose difference -composite \
+    -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" = 0 ]
+}
+
+# The deal is over once the pack has left the bottom row and the last card has landed: the
+# table shows the same in two pictures in a row.
 dealt=""
 deadline=$((SECONDS + 15))
 while [ "$SECONDS" -lt "$deadline" ]; do
-  sleep 0.25
   shot
-  if [ "$(bottom_row_ink)" -eq 0 ]; then dealt=yes; break; fi
+  if [ "$(bottom_row_ink)" -eq 0 ] && [ -f "$work/before.png" ] && unchanged; then
+    dealt=yes
+    break
+  fi
+  cp "$work/shot.png" "$work/before.png"
 done
 [ -n "$dealt" ] || fail "the game did not deal on --deal $deal"
-sleep 0.5
 
 xdotool windowfocus --sync "$window"
 # The first arrow shows the frame round pile 1: black, white, black just outside its edge.
 xdotool key Down
-sleep 0.3
+framed() { [ "$(pixel 10 100)" = "0,0,0" ] && [ "$(pixel 12 100)" = "255,255,255" ]; }
+deadline=$((SECONDS + 10))
 shot
+until framed || [ "$SECONDS" -ge "$deadline" ]; do shot; done
 [ "$(pixel 10 100)" = "0,0,0" ] || fail "no frame's outer line left of pile 1 ($(pixel 10 100))"
 [ "$(pixel 12 100)" = "255,255,255" ] || fail "no frame's white line left of pile 1 ($(pixel 12 100))"
 
@@ -76,7 +87,7 @@ for move in $moves; do
   from=${move%-*}
   to=${move#*-}
   # shellcheck disable=SC2046
-  xdotool key --delay 40 $(frame_keys "$from") space $(frame_keys "$to") Return
+  xdotool key $(frame_keys "$from") space $(frame_keys "$to") Return
   count=$((count + 1))
 done
 echo "played $count moves by keys"
@@ -85,7 +96,6 @@ echo "played $count moves by keys"
 won=""
 deadline=$((SECONDS + 15))
 while [ "$SECONDS" -lt "$deadline" ]; do
-  sleep 0.25
   shot
   if [ "$(bottom_row_ink)" -gt 5000 ]; then won=yes; break; fi
 done

@@ -31,11 +31,54 @@ $(kill -0 "$xvfb" 2>/dev/null && echo "Xvfb on $DISPLAY still runs" || echo "Xvf
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 # The table below the toolbar strip, as it shows.
-shot() {
-  sleep 0.6
+picture() {
   xwd -root -silent | /usr/bin/convert xwd:- -crop "995x680+$X+$((Y + 29))" +repage "$work/$1.png"
 }
 same() { [ "$(/usr/bin/convert "$work/$1.png" "$work/$2.png" -compose difference -composite -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" = 0 ]; }
+# shot NAME: the table once it has settled, that is once two pictures in a row agree: a
+# glide or a deal under way changes it from one picture to the next.
+shot() {
+  local deadline=$((SECONDS + 30))
+  picture "$1"
+  until picture settling && same "$1" settling; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the table did not settle for the picture '$1'"
+    mv "$work/settling.png" "$work/$1.png"
+  done
+}
+# Pixels of the bottom row (where the pack lies before a deal) that are not the table's green.
+bottom_row_ink() {
+  /usr/bin/convert "$work/$1.png" -crop "967x136+15+522" +repage \
+    -fill white +opaque "rgb(192,220,192)" -fill black -opaque "rgb(192,220,192)" \
+    -format "%[fx:int(mean * w * h + 0.5)]" info:
+}
+# dealt NAME: the table, once the pack has left the bottom row and the last card has landed.
+dealt() {
+  local deadline=$((SECONDS + 30))
+  picture "$1"
+  until [ "$(bottom_row_ink "$1")" -eq 0 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game did not deal"
+    picture "$1"
+  done
+  shot "$1"
+}
+# shows NAME EXPECTED: whether the table comes to show the picture EXPECTED, within 20 s.
+shows() {
+  local deadline=$((SECONDS + 20))
+  picture "$1"
+  until same "$2" "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    picture "$1"
+  done
+}
+# until_record COUNT SQL: waits for the record to answer COUNT to SQL (it is written aside
+# from the window); fails with the last answer.
+until_record() {
+  local deadline=$((SECONDS + 20)) answer
+  until answer=$(sql "$2") && [ "$answer" = "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the record answers ${answer:-nothing}, expected $1, to: $2"
+    sleep 0.05
+  done
+}
 sql() { python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute(sys.argv[2]).fetchone()[0])' "$record" "$1"; }
 frame_keys() {
   local p=$1
@@ -43,16 +86,15 @@ frame_keys() {
 }
 
 start --deal "$deal"
-sleep 2.5 # the shuffle and the deal
-shot dealt
+dealt dealt
 xdotool windowfocus --sync "$window"
 for k in 0 1 2; do
   move=${moves[$k]}
   # shellcheck disable=SC2046
   xdotool key --delay 40 $(frame_keys "${move%-*}") space $(frame_keys "${move#*-}") Return
-  sleep 0.4
 done
 xdotool mousemove $((X + 900)) $((Y + 660)) click 1 # a press on the bare table hides the frame
+until_record 3 'SELECT count(*) FROM moves'
 shot played
 [ "$(sql 'SELECT count(*) FROM moves')" = 3 ] || fail "the three moves are not in the record"
 kill -9 "$app"
@@ -60,27 +102,24 @@ wait "$app" 2>/dev/null || true
 app=""
 
 start
-shot back
-same played back || fail "the game came back with another table"
+shows back played || fail "the game came back with another table"
 [ "$(sql 'SELECT count(*) FROM games')" = 1 ] || fail "the game was counted twice"
 xdotool windowfocus --sync "$window"
 xdotool key --delay 150 ctrl+z ctrl+z ctrl+z
-shot undone
-same dealt undone || fail "three undos did not walk back to the dealt table"
+shows undone dealt || fail "three undos did not walk back to the dealt table"
 xdotool key ctrl+y # one move made again, then killed once more
 shot redone
 kill -9 "$app"
 wait "$app" 2>/dev/null || true
 start
-shot again
-same redone again || fail "the history and redo list did not come back"
+shows again redone || fail "the history and redo list did not come back"
 kill -9 "$app"
 wait "$app" 2>/dev/null || true
 app=""
 
 # A numbered deal wins over the game left open, which ends as one game given up.
 start --deal "$((deal + 1))"
-sleep 1
+until_record 1 'SELECT count(*) FROM games WHERE ended_at IS NOT NULL'
 kill -9 "$app"
 wait "$app" 2>/dev/null || true
 app=""

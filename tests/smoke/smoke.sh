@@ -15,11 +15,18 @@ cd "$work"
 app=$!
 window=$(game_window "$app")
 [ -n "$window" ] || fail "no window titled 'Pasjans - FLORANTY' appeared"
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 995 ] || fail "client width $WIDTH, expected 995"
 
+# Pictures until the window has painted its status label's text (the last it paints),
+# for at most 10 s; the checks below then read the last one.
+label_ink() {
+  /usr/bin/convert "$work/shot.png" -crop "269x21+$((X + 300))+$((Y + 2))" +repage \
+    -colorspace gray txt:- | awk -F'[(,)]' 'NR > 1 && $3 < 100 { n++ } END { print n + 0 }'
+}
+deadline=$((SECONDS + 10))
 shot
+until [ "$(label_ink)" -gt 30 ] || [ "$SECONDS" -ge "$deadline" ]; do shot; done
 [ -n "$keep" ] && cp "$work/shot.png" "$keep"
 
 # Number of pixels in the client rectangle (x, y, w, h) whose colour is r,g,b.
@@ -43,8 +50,7 @@ seen=$(count 16 36 178 154 "$green")
 expect 24 660 "$white" "face of the ace of clubs in the bottom row"
 faces=$(count 15 551 967 136 "$white")
 [ "$faces" -gt 40000 ] || fail "the bottom row shows too few card faces ($faces white pixels)"
-ink=$(/usr/bin/convert "$work/shot.png" -crop "269x21+$((X + 300))+$((Y + 2))" +repage \
-  -colorspace gray txt:- | awk -F'[(,)]' 'NR > 1 && $3 < 100 { n++ } END { print n + 0 }')
+ink=$(label_ink)
 [ "$ink" -gt 30 ] || fail "the status label shows no text ($ink dark pixels)"
 
 close_game "$window" "$app"
