@@ -9,9 +9,11 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -95,7 +97,6 @@ public:
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window did not show");
-        QTest::qWait(200);
     }
 
     // Deals the cards in card-number order without the pauses, the deal timer fired by
@@ -107,15 +108,21 @@ public:
         while (form->Trozd.Enabled())
             form->Trozd.Fire();
         services.realPauses = true;
-        QTest::qWait(100);
+        // Dealt, the table is taller than the view: once it scrolls, the view has caught up.
+        QTRY_VERIFY(form->View().verticalScrollBar()->maximum() > 0);
     }
 
     // Screen position of a point in client coordinates.
     QPoint OnScreen(QPoint client) const { return form->Client()->mapToGlobal(client); }
     void PointerTo(QPoint client) {
         const QPoint screen = OnScreen(client);
+        // The server keeps the pointer on the screen.
+        const QRect bounds = form->screen()->geometry();
+        const QPoint kept(std::clamp(screen.x(), bounds.left(), bounds.right()),
+                          std::clamp(screen.y(), bounds.top(), bounds.bottom()));
+        MoveSeen move(form->windowHandle(), kept);
         Xdotool({"mousemove", Number(screen.x()), Number(screen.y())});
-        QTest::qWait(100);
+        QTRY_VERIFY(move.seen);
     }
 
     CountingServices services;
@@ -168,9 +175,8 @@ void RealInputTest::wheelDuringADragKeepsTheCardUnderThePointer() {
     const QPoint gripOnScreen = window.OnScreen(card.pos() + QPoint(50, 60));
     Xdotool({"click", "5"}); // one notch of the wheel, towards the player
     QTRY_COMPARE(view.Offset().y(), 60);
-    QTest::qWait(100);
     // The card lies under the pointer as it did before the wheel turned.
-    QCOMPARE(window.OnScreen(card.pos() + QPoint(50, 60)), gripOnScreen);
+    QTRY_COMPARE(window.OnScreen(card.pos() + QPoint(50, 60)), gripOnScreen);
     QCOMPARE(QCursor::pos(), gripOnScreen);
     // On over pile 14, as it shows now, and let go: the card goes there.
     const QPoint shift =
@@ -194,10 +200,10 @@ void RealInputTest::heldCardAtTheBottomEdgeScrollsTheTable() {
     const QPoint edge = viewport->mapToGlobal(QPoint(300, viewport->height() - 4));
     Xdotool({"mousemove", Number(edge.x()), Number(edge.y())});
     QTRY_COMPARE_WITH_TIMEOUT(view.Offset().y(), view.MaximumOffsetFor({979, 535}).y(), 3000);
-    QTest::qWait(300);
-    QCOMPARE(view.Offset().y(), view.MaximumOffsetFor({979, 535}).y()); // and no farther
-    QCOMPARE(window.OnScreen(card.pos() + QPoint(50, 60)), edge);       // still under the pointer
-    QVERIFY(window.form->AutoScrollTimer().Enabled() == false);
+    // Once the scrolling has stopped, the table lies as far as it goes and no farther.
+    QTRY_VERIFY(window.form->AutoScrollTimer().Enabled() == false);
+    QCOMPARE(view.Offset().y(), view.MaximumOffsetFor({979, 535}).y());
+    QCOMPARE(window.OnScreen(card.pos() + QPoint(50, 60)), edge); // still under the pointer
     Xdotool({"mouseup", "1"});
     QTRY_COMPARE(card.PileNo(), 11); // dropped over no pile that takes it: back home
 }

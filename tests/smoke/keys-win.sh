@@ -58,6 +58,7 @@ unchanged() {
 dealt=""
 deadline=$((SECONDS + 15))
 while [ "$SECONDS" -lt "$deadline" ]; do
+  sleep 0.1 # the game deals meanwhile
   shot
   if [ "$(bottom_row_ink)" -eq 0 ] && [ -f "$work/before.png" ] && unchanged; then
     dealt=yes
@@ -73,7 +74,10 @@ xdotool key Down
 framed() { [ "$(pixel 10 100)" = "0,0,0" ] && [ "$(pixel 12 100)" = "255,255,255" ]; }
 deadline=$((SECONDS + 10))
 shot
-until framed || [ "$SECONDS" -ge "$deadline" ]; do shot; done
+until framed || [ "$SECONDS" -ge "$deadline" ]; do
+  sleep 0.05
+  shot
+done
 [ "$(pixel 10 100)" = "0,0,0" ] || fail "no frame's outer line left of pile 1 ($(pixel 10 100))"
 [ "$(pixel 12 100)" = "255,255,255" ] || fail "no frame's white line left of pile 1 ($(pixel 12 100))"
 
@@ -96,6 +100,7 @@ echo "played $count moves by keys"
 won=""
 deadline=$((SECONDS + 15))
 while [ "$SECONDS" -lt "$deadline" ]; do
+  sleep 0.1
   shot
   if [ "$(bottom_row_ink)" -gt 5000 ]; then won=yes; break; fi
 done

@@ -40,7 +40,7 @@ same() { [ "$(/usr/bin/convert "$work/$1.png" "$work/$2.png" -compose difference
 shot() {
   local deadline=$((SECONDS + 30))
   picture "$1"
-  until picture settling && same "$1" settling; do
+  until sleep 0.1 && picture settling && same "$1" settling; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the table did not settle for the picture '$1'"
     mv "$work/settling.png" "$work/$1.png"
   done
@@ -57,6 +57,7 @@ dealt() {
   picture "$1"
   until [ "$(bottom_row_ink "$1")" -eq 0 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the game did not deal"
+    sleep 0.1
     picture "$1"
   done
   shot "$1"
@@ -67,6 +68,7 @@ shows() {
   picture "$1"
   until same "$2" "$1"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
     picture "$1"
   done
 }
