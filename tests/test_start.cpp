@@ -24,6 +24,9 @@ private slots:
     void gameLeftOpenComesBackAfterADealUnderWay();
     void longNoteShowsItsHeadlineWhole();
     void gameLeftByAWindowStillClosingComesBack();
+    void closedWindowLetsGoOfItsGameAtOnce();
+    void dealAskedForWhileTheClosingWindowHoldsTheGameGivesWay();
+    void moveMadeWhileTheClosingWindowHoldsTheGameKeepsThisGame();
 };
 
 namespace {
@@ -44,6 +47,19 @@ QString LeaveGameOpen() {
     record::RecordFile kept(record::RecordFolder());
     QSqlQuery(kept.Database()).exec("UPDATE games SET owner_pid = NULL");
     return said;
+}
+
+// Holds every game left open by the game of process `owner` ("NULL": by none).
+void HoldBy(const QString& owner) {
+    record::RecordFile kept(record::RecordFolder());
+    QVERIFY(QSqlQuery(kept.Database()).exec("UPDATE games SET owner_pid = " + owner));
+}
+
+int OpenGames() {
+    record::RecordFile kept(record::RecordFolder());
+    QSqlQuery open(QStringLiteral("SELECT count(*) FROM games WHERE ended_at IS NULL"),
+                   kept.Database());
+    return open.next() ? open.value(0).toInt() : -1;
 }
 
 } // namespace
@@ -177,6 +193,69 @@ void StartTest::gameLeftByAWindowStillClosingComesBack() {
     QCOMPARE(table.model().history.MoveCount, 1);
     QCOMPARE(table.form->DealNumberLabel->text(), QStringLiteral("nr 3"));
     QVERIFY(!lookAgain.Enabled());
+}
+
+// A window closed in this very process (which still runs, as a closing one does): the next
+// window gets its game at once, without waiting for the process to end.
+void StartTest::closedWindowLetsGoOfItsGameAtOnce() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    {
+        TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+        table.form->OpenRecord(true);
+        table.form->DealNumber(3);
+        table.FinishDeal();
+        table.DragTop(1, 14);
+    }
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+    table.form->OpenRecord(true);
+    QCOMPARE(table.model().DealNumber, 3u);
+    QCOMPARE(table.model().history.MoveCount, 1);
+}
+
+// A key dealt in the opening window while the closing window still held the game: once that
+// window lets go, the game comes back over the new deal.
+void StartTest::dealAskedForWhileTheClosingWindowHoldsTheGameGivesWay() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    LeaveGameOpen();
+    HoldBy(QString::number(QCoreApplication::applicationPid())); // a game still running
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+    table.form->DealNumber(5);
+    table.form->OpenRecord(true);
+    table.FinishDeal();
+    toolkit::TTimer& lookAgain = table.form->record()->LookAgainTimer();
+    lookAgain.Fire();
+    QCOMPARE(table.model().DealNumber, 5u); // still held
+    HoldBy("NULL");
+    lookAgain.Fire();
+    QCOMPARE(table.model().DealNumber, 3u);
+    QCOMPARE(table.model().history.MoveCount, 1);
+    QCOMPARE(table.form->DealNumberLabel->text(), QStringLiteral("nr 3"));
+    QCOMPARE(OpenGames(), 1);
+}
+
+// The player has begun a game of their own meanwhile: it stays, and the game left open is
+// neither laid over it nor ended, for the next window to take up.
+void StartTest::moveMadeWhileTheClosingWindowHoldsTheGameKeepsThisGame() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    LeaveGameOpen();
+    HoldBy(QString::number(QCoreApplication::applicationPid()));
+    TestTable table(TestTable::Settings::Fresh, TestTable::Draws::Numbered);
+    table.form->OpenRecord(true);
+    table.form->DealNumber(5);
+    table.FinishDeal();
+    table.DragTop(1, 14);
+    HoldBy("NULL");
+    toolkit::TTimer& lookAgain = table.form->record()->LookAgainTimer();
+    lookAgain.Fire();
+    QCOMPARE(table.model().DealNumber, 5u);
+    QVERIFY(!lookAgain.Enabled());
+    QCOMPARE(OpenGames(), 2);
 }
 
 QTEST_MAIN(StartTest)

@@ -250,6 +250,14 @@ bool GameStore::OpenElsewhere(const std::function<bool(qint64)>& alive) {
     return false;
 }
 
+bool GameStore::LetGo(qint64 ownerPid) {
+    QSqlQuery query(database_);
+    query.prepare(QStringLiteral(
+        "UPDATE games SET owner_pid = NULL WHERE owner_pid = ? AND ended_at IS NULL"));
+    query.addBindValue(ownerPid);
+    return query.exec();
+}
+
 std::optional<int> GameStore::LastSeq(qint64 id) {
     QSqlQuery query(database_);
     query.prepare(QStringLiteral("SELECT max(seq) FROM moves WHERE game_id = ?"));

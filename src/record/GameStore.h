@@ -60,6 +60,8 @@ public:
     // Whether a game left open is held by another game still running (`alive` says which
     // are): one closing as this one starts may let go of it a moment later.
     bool OpenElsewhere(const std::function<bool(qint64)>& alive);
+    // The open game held by `ownerPid` is held by no one: a game closing leaves it free.
+    bool LetGo(qint64 ownerPid);
     // The highest step number stored for game `id`.
     std::optional<int> LastSeq(qint64 id);
     // Ended games still waiting for their result, oldest first.

@@ -13,6 +13,10 @@ OpenedRecord::OpenedRecord(const QString& folder)
                          file_, runner_, QCoreApplication::applicationPid(),
                          [] { return QDateTime::currentDateTimeUtc(); }, GameRunning) {}
 
+OpenedRecord::~OpenedRecord() {
+    recorder_.LetGo();
+}
+
 void OpenedRecord::Begin(Say onNotice, Say onWinText) {
     recorder_.onNotice = std::move(onNotice);
     recorder_.onWinText = std::move(onWinText);

@@ -12,6 +12,8 @@ namespace record {
 class OpenedRecord final : public PlayerRecord {
 public:
     explicit OpenedRecord(const QString& folder);
+    // The window has closed: its game left open is let go before the solver's thread stops.
+    ~OpenedRecord() override;
 
     bool Kept() const override { return file_.Kept(); }
     bool Readable() const override { return file_.Readable(); }

@@ -252,6 +252,11 @@ bool Recorder::GameHeldElsewhere() {
     return file_.Kept() && store_.OpenElsewhere(alive_);
 }
 
+void Recorder::LetGo() {
+    if (file_.Kept())
+        store_.LetGo(ownPid_);
+}
+
 std::optional<model::Table> Recorder::Continue(const GameRow& game) {
     std::optional<model::Table> table =
         game.sound ? model::ReplayGame(game.deck, game.dealNumber, game.steps) : std::nullopt;

@@ -36,6 +36,9 @@ public:
     std::optional<model::Table> ClaimGameLeftOpen();
     // A game left open is still held by another game running (which may be closing).
     bool GameHeldElsewhere();
+    // This game is closing: the game it leaves open is free for the next one to take up at
+    // once, however long this one still takes to end.
+    void LetGo();
     // Ended games whose results are not judged yet go to the solver.
     void JudgeWaitingGames(int limit = 20);
 

@@ -58,6 +58,9 @@ void GameRecord::Say(const QString& text) {
 }
 
 void GameRecord::Changed(const model::Change& change, const model::Table& table) {
+    if (change.what == model::What::MoveMade ||
+        (change.what == model::What::CardPutBack && change.completed))
+        playedHere_ = true;
     // A notice outlasts the deal or the table laid out at start, and goes with the next.
     if (change.what == model::What::ShuffleBegun || change.what == model::What::TableRestored) {
         if (!noticeStays_)
@@ -75,7 +78,8 @@ bool GameRecord::BringBack(bool layOut) {
     if (LayOutClaimed())
         return true;
     // The window that left it may still be closing (a busy machine, a quick start): look
-    // again for a while, until the player deals.
+    // again for a while, until the player makes a move here. A deal asked for before the
+    // record opened gives way to it, as one still landing does.
     if (record_->GameHeldElsewhere()) {
         looksLeft_ = LooksAtMost;
         lookAgain_.SetEnabled(true);
@@ -89,7 +93,7 @@ bool GameRecord::LayOutClaimed() {
 }
 
 void GameRecord::LookAgain() {
-    if (--looksLeft_ <= 0 || game_.model().phase != model::Phase::BeforeFirstDeal) {
+    if (--looksLeft_ <= 0 || playedHere_) {
         lookAgain_.SetEnabled(false);
         return;
     }

@@ -6,8 +6,6 @@
 #include "toolkit/Timer.h"
 
 #include <functional>
-
-#include <functional>
 #include <memory>
 
 class Game;
@@ -51,4 +49,5 @@ private:
     int subscription_ = 0;
     toolkit::TTimer lookAgain_;
     int looksLeft_ = 0;
+    bool playedHere_ = false; // a move made in this window: a game of its own begun
 };
