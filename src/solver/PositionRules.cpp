@@ -22,22 +22,32 @@ std::string RankName(int rank) {
     return std::string(1, Letters[static_cast<std::size_t>(rank - 1)]);
 }
 
+// "1 kartę", "3 karty", "5 kart": the count with the noun as Polish inflects it after it.
+std::string CardsText(int count) {
+    const int tens = count % 100;
+    const int ones = count % 10;
+    const char* noun = count == 1                                           ? "kartę"
+                       : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "karty"
+                                                                            : "kart";
+    return std::to_string(count) + " " + noun;
+}
+
 int Top(const Pile& pile) {
     return pile.count == 0 ? 0 : pile.ranks[pile.count - 1];
 }
 
 std::string CheckPile(const Pile& pile, int number, int rankCount, std::vector<int>& cards) {
-    const std::string name = "pile " + std::to_string(number);
+    const std::string name = "stos " + std::to_string(number);
     if (pile.count > 4)
-        return name + " holds more than 4 cards";
+        return name + " ma więcej niż 4 karty";
     for (int slot = 0; slot < pile.count; ++slot) {
         const int rank = pile.ranks[slot];
         if (rank < 1 || rank > rankCount)
-            return name + " holds a rank outside 1.." + std::to_string(rankCount);
+            return name + " ma wysokość spoza 1.." + std::to_string(rankCount);
         ++cards[rank];
     }
     if (pile.locked && !model::IsCompletedSet(pile.count, RanksOf(pile)))
-        return name + " is marked complete but is not four cards of one rank";
+        return name + " oznaczono jako komplet, a nie są to cztery karty jednej wysokości";
     return "";
 }
 
@@ -46,10 +56,10 @@ std::string CheckPile(const Pile& pile, int number, int rankCount, std::vector<i
 std::string CheckPosition(const Position& position) {
     const int ranks = position.rankCount;
     if (ranks < 1 || ranks > MaxRanks)
-        return "the number of ranks must be 1.." + std::to_string(MaxRanks);
+        return "liczba wysokości musi być od 1 do " + std::to_string(MaxRanks);
     const int piles = static_cast<int>(position.piles.size());
     if (piles < ranks || piles > MaxPiles)
-        return "the number of piles must be " + std::to_string(ranks) + ".." +
+        return "liczba stosów musi być od " + std::to_string(ranks) + " do " +
                std::to_string(MaxPiles);
     std::vector<int> cards(ranks + 1, 0);
     for (int p = 0; p < piles; ++p) {
@@ -59,8 +69,7 @@ std::string CheckPosition(const Position& position) {
     }
     for (int rank = 1; rank <= ranks; ++rank)
         if (cards[rank] != 4)
-            return "rank " + RankName(rank) + " has " + std::to_string(cards[rank]) +
-                   " cards, not 4";
+            return "wysokość " + RankName(rank) + " ma " + CardsText(cards[rank]) + ", a nie 4";
     return "";
 }
 

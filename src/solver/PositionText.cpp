@@ -33,9 +33,9 @@ std::string ShownCharacter(std::string_view text, std::size_t& length) {
 }
 
 std::string ParsePile(std::string_view field, int number, Pile& pile) {
-    const std::string name = "pile " + std::to_string(number);
+    const std::string name = "stos " + std::to_string(number);
     if (field.empty())
-        return name + " is empty text (use - for an empty pile)";
+        return name + " jest pustym tekstem (pusty stos zapisuje się jako -)";
     if (field == "-")
         return "";
     if (field.back() == '*') {
@@ -43,16 +43,16 @@ std::string ParsePile(std::string_view field, int number, Pile& pile) {
         field.remove_suffix(1);
     }
     if (field.find("10") != std::string_view::npos)
-        return name + ": '10' is not a rank; write a ten as T";
+        return name + ": „10” nie jest wysokością; dziesiątkę zapisuje się jako T";
     for (std::size_t at = 0; at < field.size(); ++at) {
         if (RankLetters.find(field[at]) == std::string_view::npos) {
             std::size_t length = 0;
-            return name + ": '" + ShownCharacter(field.substr(at), length) +
-                   "' is not a rank (A23456789TJQK)";
+            return name + ": „" + ShownCharacter(field.substr(at), length) +
+                   "” nie jest wysokością (A23456789TJQK)";
         }
     }
     if (field.size() > 4)
-        return name + " holds more than 4 cards";
+        return name + " ma więcej niż 4 karty";
     for (char letter : field)
         pile.ranks[pile.count++] = static_cast<std::uint8_t>(RankLetters.find(letter) + 1);
     return "";
@@ -67,12 +67,12 @@ std::string CheckSeparators(std::string_view line) {
         if (c == ' ')
             ++pile;
         else if (c == '\t')
-            return (at == 0 ? std::string("a tab before pile 1")
-                            : "a tab after pile " + std::to_string(pile)) +
-                   ": separate the piles with single spaces";
+            return (at == 0 ? std::string("tabulator przed stosem 1")
+                            : "tabulator po stosie " + std::to_string(pile)) +
+                   ": stosy rozdziela się pojedynczymi spacjami";
     }
     if (!line.empty() && line.back() == ' ')
-        return "a space at the end of the line";
+        return "spacja na końcu wiersza";
     return "";
 }
 
@@ -84,9 +84,9 @@ std::string ParseFields(std::string_view line, Position& position) {
         const std::size_t end = line.find(' ', start);
         const bool last = number == GamePiles;
         if (!last && end == std::string_view::npos)
-            return "expected 15 piles, found " + std::to_string(number);
+            return "oczekiwano 15 stosów, jest " + std::to_string(number);
         if (last && end != std::string_view::npos)
-            return "more than 15 piles";
+            return "więcej niż 15 stosów";
         Pile pile;
         std::string fault = ParsePile(line.substr(start, end - start), number, pile);
         if (!fault.empty())

@@ -48,5 +48,5 @@ if [ -w /dev/full ]; then
 fi
 # Control bytes and half UTF-8 characters of a refused line come back escaped.
 answer=$(printf 'T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J \033 \304\n' | "$tool")
-[ "$answer" = "error: pile 14: '\x1b' is not a rank (A23456789TJQK)" ] || fail "escaping: $answer"
+[ "$answer" = "error: stos 14: „\x1b” nie jest wysokością (A23456789TJQK)" ] || fail "escaping: $answer"
 echo "OK: $line tables"

@@ -49,50 +49,51 @@ void PositionText::refusesMalformedLines_data() {
     QTest::addColumn<QString>("error");
     const QString dealt = "T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J";
     QTest::newRow("14 piles") << dealt + " -"
-                              << "expected 15 piles, found 14";
+                              << "oczekiwano 15 stosów, jest 14";
     QTest::newRow("16 piles") << dealt + " - - -"
-                              << "more than 15 piles";
+                              << "więcej niż 15 stosów";
     QTest::newRow("empty line") << ""
-                                << "expected 15 piles, found 1";
+                                << "oczekiwano 15 stosów, jest 1";
     QTest::newRow("two spaces") << dealt + "  -"
-                                << "pile 14 is empty text (use - for an empty pile)";
+                                << "stos 14 jest pustym tekstem (pusty stos zapisuje się jako -)";
     QTest::newRow("not a rank") << "X2K9" + dealt.mid(4) + " - -"
-                                << "pile 1: 'X' is not a rank (A23456789TJQK)";
+                                << "stos 1: „X” nie jest wysokością (A23456789TJQK)";
     QTest::newRow("lower case") << "t2K9" + dealt.mid(4) + " - -"
-                                << "pile 1: 't' is not a rank (A23456789TJQK)";
+                                << "stos 1: „t” nie jest wysokością (A23456789TJQK)";
     QTest::newRow("five cards") << dealt + " 77777 -"
-                                << "pile 14 holds more than 4 cards";
+                                << "stos 14 ma więcej niż 4 karty";
     QTest::newRow("five cards, marked complete") << dealt + " 77777* -"
-                                                 << "pile 14 holds more than 4 cards";
+                                                 << "stos 14 ma więcej niż 4 karty";
     QTest::newRow("a fifth card, every rank four times") << "T2K" + dealt.mid(4) + "9 - -"
-                                                         << "pile 13 holds more than 4 cards";
+                                                         << "stos 13 ma więcej niż 4 karty";
     QTest::newRow("a fifth card, an ace") << "T2K9 5J7" + dealt.mid(9) + "A - -"
-                                          << "pile 13 holds more than 4 cards";
+                                          << "stos 13 ma więcej niż 4 karty";
     QTest::newRow("set of mixed ranks")
         << "T2K9* " + dealt.mid(5) + " - -"
-        << "pile 1 is marked complete but is not four cards of one rank";
+        << "stos 1 oznaczono jako komplet, a nie są to cztery karty jednej wysokości";
     QTest::newRow("a card too many") << dealt + " 7 -"
-                                     << "rank 7 has 5 cards, not 4";
+                                     << "wysokość 7 ma 5 kart, a nie 4";
     QTest::newRow("a card missing") << "T2K" + dealt.mid(4) + " - -"
-                                    << "rank 9 has 3 cards, not 4";
+                                    << "wysokość 9 ma 3 karty, a nie 4";
     // Near misses a person typing a table makes: each named as what it is.
     QTest::newRow("aces named by letter") << "T2K9 5J7" + dealt.mid(9) + " - -"
-                                          << "rank A has 3 cards, not 4";
+                                          << "wysokość A ma 3 karty, a nie 4";
     QTest::newRow("tabs between piles") << QString(dealt).replace(' ', '\t') + "\t-\t-"
-                                        << "a tab after pile 1: separate the piles with "
-                                           "single spaces";
+                                        << "tabulator po stosie 1: stosy rozdziela się "
+                                           "pojedynczymi spacjami";
     QTest::newRow("a tab after pile 3") << QString(dealt).replace(14, 1, '\t') + " - -"
-                                        << "a tab after pile 3: separate the piles with "
-                                           "single spaces";
+                                        << "tabulator po stosie 3: stosy rozdziela się "
+                                           "pojedynczymi spacjami";
     QTest::newRow("a leading tab") << "\t" + dealt + " - -"
-                                   << "a tab before pile 1: separate the piles with single "
-                                      "spaces";
+                                   << "tabulator przed stosem 1: stosy rozdziela się "
+                                      "pojedynczymi spacjami";
     QTest::newRow("trailing space") << dealt + " - - "
-                                    << "a space at the end of the line";
-    QTest::newRow("ten as 10") << dealt + " 10 -"
-                               << "pile 14: '10' is not a rank; write a ten as T";
+                                    << "spacja na końcu wiersza";
+    QTest::newRow("ten as 10")
+        << dealt + " 10 -"
+        << "stos 14: „10” nie jest wysokością; dziesiątkę zapisuje się jako T";
     QTest::newRow("five bad letters") << dealt + " 7777x -"
-                                      << "pile 14: 'x' is not a rank (A23456789TJQK)";
+                                      << "stos 14: „x” nie jest wysokością (A23456789TJQK)";
 }
 
 void PositionText::escapesWhatItCannotShow_data() {
@@ -113,7 +114,7 @@ void PositionText::escapesWhatItCannotShow() {
         "T2K9 5JA7 T9QT 6864 K482 5323 KJA7 9A65 84Q9 7438 QJ5K 6AQ3 7T2J " + field + " -";
     const std::string error = solver::ParsePosition(line.toStdString()).error;
     QCOMPARE(QByteArray::fromStdString(error),
-             "pile 14: '" + shown + "' is not a rank (A23456789TJQK)");
+             "stos 14: „" + shown + "” nie jest wysokością (A23456789TJQK)");
     for (char c : error)
         QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, error.c_str());
 }
