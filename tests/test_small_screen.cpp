@@ -2,12 +2,16 @@
 // below the toolbar; a held card stays under the pointer when the table scrolls, and the
 // table scrolls by itself while a card is held near an edge.
 #include "TestTable.h"
+#include "toolkit/ElidedLabel.h"
 #include "toolkit/ScrollView.h"
 #include "toolkit/Timer.h"
 #include "window/FocusFrame.h"
 #include "window/KeyboardPlay.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -45,6 +49,19 @@ int TableRightOffset(TestTable& table) {
     return table.form->View().MaximumOffsetFor({979, 535}).x();
 }
 
+// A control of the toolbar strip by its text and place, for a failure message.
+QString Described(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const QRect at = control->geometry();
+    return QStringLiteral("„%1” at %2..%3")
+        .arg(label    ? label->text()
+             : button ? button->text()
+                      : QString())
+        .arg(at.left())
+        .arg(at.right());
+}
+
 } // namespace
 
 class SmallScreenTest : public QObject {
@@ -54,6 +71,7 @@ private slots:
     void windowFillsTheScreenAndScrolls();
     void scrollBarsLieBelowTheToolbar();
     void windowNoSmallerThanItsToolbar();
+    void toolbarTextsNeverOverlap();
     void wheelDuringADragKeepsTheCardUnderThePointer();
     void wheelMovesNoCardThatIsOnlyPressed();
     void heldCardNearTheRightEdgeScrollsTheTable();
@@ -102,6 +120,40 @@ void SmallScreenTest::windowNoSmallerThanItsToolbar() {
         QCOMPARE(button->width(), 75);
     QCOMPARE(form.Label1->width(), 269);
     QCOMPARE(form.Label1->mapTo(&form, QPoint(0, 0)).x() + 269, 569);
+}
+
+// At the window's narrowest, with every text of the strip's right end shown: each control
+// keeps a place of its own, and each text shown fits inside its label (one cut short says
+// it whole in its tooltip).
+void SmallScreenTest::toolbarTextsNeverOverlap() {
+    TestTable table;
+    TForm1& form = *table.form;
+    form.ShowDealNumber(4294967295u);
+    form.VerdictLabel->setText(QStringLiteral("Do wygrania"));
+    form.RecordLabel->setText(QStringLiteral("58 ruchów, najkrócej 49"));
+    form.RecordLabel->show();
+    form.Label1->SetCaption(QStringLiteral("Przeciąganie karty"));
+    form.resize(200, 100);
+    QTRY_COMPARE(form.width(), form.minimumWidth());
+    form.ToolBar1->layout()->activate();
+    std::vector<QWidget*> shown;
+    for (QWidget* child : form.ToolBar1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->width() > 0)
+            shown.push_back(child);
+    for (QWidget* one : shown)
+        for (QWidget* other : shown)
+            QVERIFY2(one == other || !one->geometry().intersects(other->geometry()),
+                     qPrintable(Described(one) + " over " + Described(other)));
+    for (QLabel* label : form.ToolBar1->findChildren<QLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        const auto* elided = dynamic_cast<toolkit::ElidedLabel*>(label);
+        const QString drawn = elided ? elided->ShownText() : label->text();
+        QVERIFY2(drawn.isEmpty() ||
+                     label->fontMetrics().horizontalAdvance(drawn) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+    }
+    QCOMPARE(form.VerdictLabel->text(), QStringLiteral("Do wygrania")); // kept whole
 }
 
 void SmallScreenTest::wheelDuringADragKeepsTheCardUnderThePointer() {

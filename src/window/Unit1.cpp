@@ -26,6 +26,7 @@
 #include "play/Undo.h"
 #include "table/StatusText.h"
 #include "table/TableBuilder.h"
+#include "toolkit/ElidedLabel.h"
 #include "toolkit/IconFile.h"
 #include "toolkit/ScrollView.h"
 #include "toolkit/StoredInput.h"
@@ -151,21 +152,23 @@ void TForm1::CreateToolBar() {
                              static_cast<QWidget*>(KolorTla), static_cast<QWidget*>(Button1),
                              static_cast<QWidget*>(Label1)})
         layout->addWidget(control);
+    // The texts at the right end give up their room first, cut with "…": the buttons and
+    // the status label keep theirs, and no two texts ever overlap.
     layout->addStretch(1);
-    RecordLabel = new QLabel(ToolBar1);
+    RecordLabel = new toolkit::ElidedLabel(ToolBar1);
     RecordLabel->setContentsMargins(0, 0, 8, 0);
     RecordLabel->hide(); // shown while it has something to say
     layout->addWidget(RecordLabel);
-    DealNumberLabel = new QLabel(ToolBar1);
+    DealNumberLabel = new toolkit::ElidedLabel(ToolBar1);
     DealNumberLabel->setFont(Font({QStringLiteral("DejaVu Sans")}, 10, false));
     DealNumberLabel->setContentsMargins(0, 0, 8, 0);
     DealNumberLabel->hide(); // shown with a number: its font is loaded no sooner
     layout->addWidget(DealNumberLabel);
-    VerdictLabel = new QLabel(ToolBar1);
+    VerdictLabel = new toolkit::ElidedLabel(ToolBar1);
     VerdictLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     VerdictLabel->setContentsMargins(0, 0, 8, 0);
     layout->addWidget(VerdictLabel);
-    NoteLabel = new QLabel(ToolBar1);
+    NoteLabel = new toolkit::ElidedLabel(ToolBar1);
     NoteLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NoteLabel->setContentsMargins(0, 0, 8, 0);
     NoteLabel->hide();
