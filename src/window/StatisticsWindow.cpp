@@ -1,5 +1,7 @@
 #include "StatisticsWindow.h"
 
+#include "toolkit/FitToScreen.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +23,8 @@ StatisticsWindow::StatisticsWindow(record::PlayerRecord& record, QWidget* parent
     games_->setHeaderLabels(
         {QStringLiteral("Rozdanie"), QStringLiteral("Data"), QStringLiteral("Wynik")});
     games_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    games_->setMinimumSize(560, 220);
+    // The list scrolls; on a short screen it gives up height so the buttons stay in view.
+    games_->setMinimumSize(560, 100);
     layout->addWidget(games_);
     auto* buttons = new QDialogButtonBox(this);
     playAgain_ =
@@ -38,6 +41,7 @@ StatisticsWindow::StatisticsWindow(record::PlayerRecord& record, QWidget* parent
         playAgain_->setEnabled(item && item->data(0, Qt::UserRole).toUInt() != 0);
     });
     Load();
+    toolkit::FitToScreen(*this);
 }
 
 void StatisticsWindow::Load() {
