@@ -75,12 +75,15 @@ bool GameRecord::BringBack(bool layOut) {
         return false;
     if (!layOut)
         return record_->ClaimGameLeftOpen().has_value();
+    // Asked before claiming: a window that lets go of its game between the two is then
+    // still looked for again, and one that has let go before is found by the claim.
+    const bool held = record_->GameHeldElsewhere();
     if (LayOutClaimed())
         return true;
     // The window that left it may still be closing (a busy machine, a quick start): look
     // again for a while, until the player makes a move here. A deal asked for before the
     // record opened gives way to it, as one still landing does.
-    if (record_->GameHeldElsewhere()) {
+    if (held) {
         looksLeft_ = LooksAtMost;
         lookAgain_.SetEnabled(true);
     }
@@ -97,11 +100,12 @@ void GameRecord::LookAgain() {
         lookAgain_.SetEnabled(false);
         return;
     }
+    const bool held = record_->GameHeldElsewhere();
     if (LayOutClaimed()) {
         lookAgain_.SetEnabled(false);
         if (onBroughtBack)
             onBroughtBack();
-    } else if (!record_->GameHeldElsewhere()) {
+    } else if (!held) {
         lookAgain_.SetEnabled(false);
     }
 }
