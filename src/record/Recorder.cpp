@@ -67,16 +67,17 @@ void Recorder::Notify(const model::Change& change, const model::Table& table) {
         return;
     case What::MoveMade:
         Step({StepKind::Made, change.move}, true);
-        redoable_ = 0;
         break;
     case What::MoveUndone:
         Step({StepKind::Undone, change.move}, false);
-        ++redoable_;
         break;
     case What::MoveRedone:
         Step({StepKind::Redone, change.move}, true);
-        --redoable_;
         break;
+    case What::RedoDropped:
+        // The game forgot the moves it could no longer make again: so does its replay.
+        Step({StepKind::RedoCleared, {}}, false);
+        return;
     case What::CardPutBack:
         if (change.completed)
             Step({StepKind::CompletedInPlace,
@@ -86,10 +87,6 @@ void Recorder::Notify(const model::Change& change, const model::Table& table) {
     default:
         return;
     }
-    if (redoable_ > 0 && !change.canRedo && game_.id) {
-        Step({StepKind::RedoCleared, {}}, false);
-        redoable_ = 0;
-    }
     if (change.won)
         EndGame(true);
 }
@@ -97,7 +94,6 @@ void Recorder::Notify(const model::Change& change, const model::Table& table) {
 void Recorder::DealReady(const model::Table& table) {
     game_ = GameRow{};
     seq_ = 0;
-    redoable_ = 0;
     game_.deck = model::DealtDeckOf(table);
     game_.dealNumber = table.DealNumber;
     if (table.DealNumber == dayDealNumber_ && !dayDate_.isEmpty())
@@ -264,7 +260,6 @@ std::optional<model::Table> Recorder::Continue(const GameRow& game) {
         return std::nullopt;
     game_ = game;
     seq_ = game.lastSeq;
-    redoable_ = static_cast<int>(table->Redoable.size());
     playMsBefore_ = game.playMs;
     sessionStart_ = clock_();
     dealReady_ = true;

@@ -78,7 +78,6 @@ private:
     bool dealReady_ = false;  // a table to play is laid out
     GameRow game_;            // the game in play (id 0 before its first move)
     int seq_ = 0;             // the number of its last step written
-    int redoable_ = 0;        // moves its redo list holds
     QDateTime sessionStart_;  // since when this run has been playing it
     qint64 playMsBefore_ = 0; // its playing time in earlier runs
     bool continuing_ = false; // the next TableRestored lays out the claimed game

@@ -40,7 +40,7 @@ void RecordedPlay::Tell(model::Change change) {
     change.phase = table.phase;
     change.dealNumber = table.DealNumber;
     change.canUndo = table.history.MoveCount > 0;
-    change.canRedo = !table.Redoable.empty();
+    change.canRedo = model::RedoableMove(table).has_value();
     change.moveNumber = table.history.MoveCount;
     recorder_.Notify(change, table);
 }
@@ -88,6 +88,11 @@ void RecordedPlay::Redo() {
     const model::Placement placed = model::NaStol(table, card, move.To);
     table.DragCard = 0;
     Tell(Of(model::What::MoveRedone, card, move, placed.won));
+}
+
+void RecordedPlay::RedoRefused() {
+    if (model::ForgetRedo(table))
+        Tell(Of(model::What::RedoDropped));
 }
 
 void RecordedPlay::Restored(const model::Table& laidOut) {

@@ -23,6 +23,7 @@ public:
     void CompleteInPlace(int pile);
     void Undo();
     void Redo();
+    void RedoRefused(); // the move taken back can no longer be made: the game forgets it
     void Restored(const model::Table& laidOut);
     // A legal move after which the table can no longer be won, if there is one.
     std::optional<std::pair<int, int>> LosingMove() const;

@@ -61,6 +61,7 @@ private slots:
     void stepsThatDoNotReplayAreNotLaidOut_data();
     void stepsThatDoNotReplayAreNotLaidOut();
     void resumedGameKeepsItsRedoListAndCounts();
+    void resumedGameHasForgottenARefusedRedo();
     void readingOnlyChangesNothing_data();
     void readingOnlyChangesNothing();
 
@@ -384,6 +385,33 @@ void RecordFilesTest::resumedGameKeepsItsRedoListAndCounts() {
     QVERIFY(*back == left);
     QCOMPARE(Value(next.file, "SELECT undos FROM games WHERE id = 1").toInt(), 2);
     QCOMPARE(Value(next.file, "SELECT moves FROM games WHERE id = 1").toInt(), 4);
+}
+
+// Two moves taken back, then a redo the table no longer allows: the game forgets both, and
+// so does the game brought back; its next move is then a move of its own, not a redo.
+void RecordFilesTest::resumedGameHasForgottenARefusedRedo() {
+    QTemporaryDir folder;
+    model::Table left;
+    {
+        Session first(folder.path(), 100);
+        first.play.Deal(winnable_[1]);
+        for (int k = 0; k < 2; ++k) {
+            const auto [from, to] = first.play.SafeMove();
+            first.play.Move(from, to);
+        }
+        first.play.Undo();
+        first.play.Undo();
+        QCOMPARE(first.play.table.Redoable.size(), std::size_t{2});
+        first.play.RedoRefused();
+        left = first.play.table;
+    }
+    Session next(folder.path(), 200);
+    const std::optional<model::Table> back = next.recorder.ClaimGameLeftOpen();
+    QVERIFY(back);
+    QVERIFY(back->Redoable.empty());
+    QVERIFY(*back == left);
+    QCOMPARE(Value(next.file, "SELECT undos FROM games WHERE id = 1").toInt(), 2);
+    QCOMPARE(Value(next.file, "SELECT moves FROM games WHERE id = 1").toInt(), 2);
 }
 
 void RecordFilesTest::readingOnlyChangesNothing_data() {
