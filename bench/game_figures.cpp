@@ -213,14 +213,16 @@ void MeasureDeal(int runs) {
     }
 }
 
-void MeasureCelebration(int seconds) {
-    BenchTable table;
-    table.QuickWin();
-    if (!table.form->Timer.Enabled()) {
-        std::fputs("bench: the celebration did not start\n", stderr);
-        std::exit(2);
-    }
-    RunFor(200);
+// CPU share of the game process over `seconds` of the celebration as it stands, its timer
+// ticks and paint events.
+struct CelebrationRun {
+    double cpuPct = 0;
+    double ticksPerS = 0;
+    double paintsPerS = 0;
+    double xserverCpuPct = -1;
+};
+
+CelebrationRun RunCelebration(BenchTable& table, int seconds) {
     long long ticks = 0;
     const auto original = table.form->Timer.OnTimer;
     table.form->Timer.OnTimer = [&] {
@@ -234,13 +236,63 @@ void MeasureCelebration(int seconds) {
     const auto start = Clock::now();
     RunFor(seconds * 1000);
     const double wall = MsSince(start) / 1000;
-    const double cpu = CpuSecondsOfProcess() - cpuBefore;
-    Sample("celebration.cpu_pct", 100 * cpu / wall);
-    Sample("celebration.ticks_per_s", ticks / wall);
-    Sample("celebration.paints_per_s", events.paints / wall);
+    CelebrationRun run;
+    run.cpuPct = 100 * (CpuSecondsOfProcess() - cpuBefore) / wall;
+    run.ticksPerS = ticks / wall;
+    run.paintsPerS = events.paints / wall;
     if (xserverBefore >= 0)
-        Sample("celebration.xserver_cpu_pct", 100 * (CpuSecondsOf(xserver) - xserverBefore) / wall);
+        run.xserverCpuPct = 100 * (CpuSecondsOf(xserver) - xserverBefore) / wall;
     table.form->Timer.OnTimer = original;
+    return run;
+}
+
+// Waits (at most two seconds) until the celebration's timer is held or let go.
+bool WaitForHeld(BenchTable& table, bool held) {
+    const auto start = Clock::now();
+    while (table.form->Timer.Held() != held && MsSince(start) < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return table.form->Timer.Held() == held;
+}
+
+// The celebration on the screen, then with the window minimized, then with another window
+// laid over the whole of it (on an X server without a compositing manager, which tells
+// the game so).
+void MeasureCelebration(int seconds) {
+    BenchTable table;
+    table.QuickWin();
+    if (!table.form->Timer.Enabled()) {
+        std::fputs("bench: the celebration did not start\n", stderr);
+        std::exit(2);
+    }
+    RunFor(200);
+    const CelebrationRun shown = RunCelebration(table, seconds);
+    Sample("celebration.cpu_pct", shown.cpuPct);
+    Sample("celebration.ticks_per_s", shown.ticksPerS);
+    Sample("celebration.paints_per_s", shown.paintsPerS);
+    if (shown.xserverCpuPct >= 0)
+        Sample("celebration.xserver_cpu_pct", shown.xserverCpuPct);
+
+    table.form->showMinimized();
+    if (WaitForHeld(table, true)) {
+        const CelebrationRun minimized = RunCelebration(table, seconds);
+        Sample("celebration.minimized_cpu_pct", minimized.cpuPct);
+        Sample("celebration.minimized_ticks_per_s", minimized.ticksPerS);
+    }
+    table.form->showNormal();
+    if (!WaitForHeld(table, false)) {
+        std::fputs("bench: the celebration did not go on after the window came back\n", stderr);
+        std::exit(2);
+    }
+
+    QWidget cover;
+    cover.setWindowFlags(Qt::FramelessWindowHint);
+    cover.setGeometry(table.form->frameGeometry().adjusted(-10, -10, 10, 10));
+    cover.show();
+    if (WaitForHeld(table, true)) {
+        const CelebrationRun covered = RunCelebration(table, seconds);
+        Sample("celebration.covered_cpu_pct", covered.cpuPct);
+        Sample("celebration.covered_ticks_per_s", covered.ticksPerS);
+    }
 }
 
 // A dealt table with nothing moving. A watcher thread takes the readings, so that ending

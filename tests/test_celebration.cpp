@@ -1,6 +1,7 @@
 // The win celebration: the arc the cards are thrown along and the flickering piles.
 #include "TestTable.h"
 #include "celebration/Arc.h"
+#include "celebration/Celebration.h"
 #include "play/Pickup.h"
 #include "play/Placing.h"
 #include "table/StatusText.h"
@@ -19,6 +20,8 @@ private slots:
     void flickerKeepsChannelsInRange();
     void afterARoundEveryCardIsHome();
     void hiddenButtonStartsTheCelebrationOnly();
+    void stopsWhileTheWindowCannotBeSeen_data();
+    void stopsWhileTheWindowCannotBeSeen();
 };
 
 void CelebrationTest::arcFromPileOneHome_data() {
@@ -139,6 +142,52 @@ void CelebrationTest::hiddenButtonStartsTheCelebrationOnly() {
     QVERIFY(table.form->Timer.Enabled());
     QVERIFY(table.game().InputEnabled());
     QCOMPARE(table.game().CompletedSets(), 0);
+}
+
+void CelebrationTest::stopsWhileTheWindowCannotBeSeen_data() {
+    QTest::addColumn<bool>("minimize"); // or hide
+    QTest::newRow("minimized") << true;
+    QTest::newRow("hidden") << false;
+}
+
+// The timer ticks by itself here. Out of sight the celebration stands still, its timer
+// stopped; shown again, the same card flies on along the same arc.
+void CelebrationTest::stopsWhileTheWindowCannotBeSeen() {
+    QFETCH(bool, minimize);
+    TestTable table;
+    table.services.timersRun = true;
+    table.DealOrder(SetsDealtWhole());
+    for (int p = 1; p <= 13; ++p) {
+        table.game().controller().Move(p, 14);
+        table.game().controller().Move(14, p);
+    }
+    const CelebrationState& flight = table.game().celebration();
+    QTRY_VERIFY(flight.CelebFrame > 3);
+
+    if (minimize)
+        table.form->showMinimized();
+    else
+        table.form->hide();
+    QTRY_VERIFY(!table.form->Timer.Running());
+    QVERIFY(table.form->Timer.Enabled()); // still won: only held
+    const int card = flight.CelebCard;
+    const int frame = flight.CelebFrame;
+    const QPoint start = flight.CelebStart;
+    const QPoint at = table.deck(card).pos();
+    QCoreApplication::processEvents();
+    QCOMPARE(flight.CelebFrame, frame);
+    QCOMPARE(table.deck(card).pos(), at);
+
+    table.form->showNormal();
+    QTRY_VERIFY(flight.CelebCard != card || flight.CelebFrame > frame);
+    if (flight.CelebCard == card && frame > 0) { // not the same flight begun anew
+        QCOMPARE(flight.CelebStart, start);
+        QCOMPARE(table.deck(card).pos(),
+                 celebration::ArcPoint(start, flight.CelebTarget, flight.CelebFrame - 1,
+                                       flight.FlightLength));
+    } else if (flight.CelebCard != card) {
+        QCOMPARE(flight.CelebCard, card % 52 + 1);
+    }
 }
 
 QTEST_MAIN(CelebrationTest)

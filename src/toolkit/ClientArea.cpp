@@ -157,6 +157,21 @@ void ClientArea::Invalidate(const QRect& rect) {
         this, [this] { HandOver(); }, Qt::QueuedConnection);
 }
 
+// A pile that changes colour under its cards changes only where it shows: the cards on it
+// are not drawn again.
+void ClientArea::InvalidateShown(const TControl* control) {
+    const QRect bounds = control->geometry();
+    QRegion shown(bounds);
+    auto above = std::find(controls_.begin(), controls_.end(), control);
+    if (above != controls_.end())
+        ++above;
+    for (; above != controls_.end() && !shown.isEmpty(); ++above)
+        if ((*above)->Opaque() && (*above)->geometry().intersects(bounds))
+            shown -= (*above)->geometry();
+    for (const QRect& piece : shown)
+        Invalidate(piece);
+}
+
 void ClientArea::HandOver() {
     handOverQueued_ = false;
     for (const QRect& piece : invalid_)

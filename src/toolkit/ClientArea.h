@@ -54,6 +54,9 @@ private:
     void Slide(const QRect& now, const QRect& old);
     // Marks `rect` to be drawn again when the window next paints.
     void Invalidate(const QRect& rect);
+    // Marks what shows of the control (its rectangle less the opaque controls above it) to
+    // be drawn again.
+    void InvalidateShown(const TControl* control);
     // Draws `rect`, with whatever else waits to be drawn, before returning.
     void PaintNow(const QRect& rect);
     void HandOver();

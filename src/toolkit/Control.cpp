@@ -45,7 +45,7 @@ void TControl::Repaint() {
 }
 
 void TControl::update() {
-    host_->Invalidate(bounds_);
+    host_->InvalidateShown(this);
 }
 
 QPoint TControl::mapToGlobal(QPoint local) const {

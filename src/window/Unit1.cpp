@@ -180,6 +180,10 @@ void TForm1::CreateToolBar() {
 
 void TForm1::CreateTimers() {
     Timer.OnTimer = [this] { TimerTimer(); };
+    // The celebration is only there to be seen: it stops while the window cannot be seen.
+    Timer.SetTicksPerWake(celebration::TicksPerFrame);
+    Timer.SetHeld(!shown_.Shown());
+    shown_.OnChanged = [this](bool shown) { Timer.SetHeld(!shown); };
     Trozd.OnTimer = [this] { TrozdTimer(); };
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/Timer.h"
+#include "toolkit/WindowShown.h"
 
 #include <memory>
 
@@ -136,4 +137,7 @@ private:
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
     toolkit::TTimer noteTimer_;
     bool settingsWarned_ = false;
+    // Last, so that it goes first: hiding the window on the way out holds no timer that
+    // is gone.
+    toolkit::WindowShown shown_{*this};
 };

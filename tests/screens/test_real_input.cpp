@@ -138,6 +138,7 @@ private slots:
     void quickClicksShuffleAtMostTwice();
     void wheelDuringADragKeepsTheCardUnderThePointer();
     void heldCardAtTheBottomEdgeScrollsTheTable();
+    void celebrationStopsUnderAnotherWindow();
 };
 
 void RealInputTest::quickClicksShuffleAtMostTwice() {
@@ -206,6 +207,35 @@ void RealInputTest::heldCardAtTheBottomEdgeScrollsTheTable() {
     QCOMPARE(window.OnScreen(card.pos() + QPoint(50, 60)), edge); // still under the pointer
     Xdotool({"mouseup", "1"});
     QTRY_COMPARE(card.PileNo(), 11); // dropped over no pile that takes it: back home
+}
+
+// Another window laid over the whole game: the X server calls the game's window covered,
+// and the celebration stops until the cover goes.
+void RealInputTest::celebrationStopsUnderAnotherWindow() {
+    RealWindow window;
+    window.services.realPauses = false;
+    window.services.script = ShuffleDrawsFor(SetsDealtWhole());
+    window.form->Rozdaj->click();
+    while (window.form->Trozd.Enabled())
+        window.form->Trozd.Fire();
+    for (int p = 1; p <= 13; ++p) {
+        window.form->game().controller().Move(p, 14);
+        window.form->game().controller().Move(14, p);
+    }
+    const CelebrationState& flight = window.form->game().celebration();
+    QTRY_VERIFY(flight.CelebFrame > 3);
+
+    QWidget cover;
+    cover.setWindowFlags(Qt::FramelessWindowHint);
+    cover.setGeometry(window.form->frameGeometry().adjusted(-10, -10, 10, 10));
+    cover.show();
+    QTRY_VERIFY(!window.form->Timer.Running());
+    const int card = flight.CelebCard;
+    const int frame = flight.CelebFrame;
+
+    cover.hide();
+    QTRY_VERIFY(window.form->Timer.Running());
+    QTRY_VERIFY(flight.CelebCard != card || flight.CelebFrame > frame);
 }
 
 QTEST_MAIN(RealInputTest)

@@ -8,7 +8,8 @@
 #include <random>
 
 // Services for tests: pauses cost nothing (their total is kept), random draws come from a
-// script or a seeded generator, and timers tick only when a test fires them.
+// script or a seeded generator, and timers tick only when a test fires them (unless it lets
+// them run).
 // The shuffle draws from the same script or generator (and every seeding is counted), so a
 // test can lay out any deal it wants.
 class FakeServices final : public toolkit::Services, public dealing::DealDraws {
@@ -47,11 +48,12 @@ public:
         draws.push_back(range);
         return value;
     }
-    bool TimersRun() const override { return false; }
+    bool TimersRun() const override { return timersRun; }
 
     void Reseed(unsigned seed) { generator_.seed(seed); }
 
     std::function<void()> duringPause; // what the world does while the game pauses
+    bool timersRun = false;            // true: timers tick by themselves, as in the game
     std::deque<int> script;            // next draws, taken before the generator's
     std::vector<int> draws;            // the range of every draw made
     long long sleptMs = 0;
