@@ -25,10 +25,9 @@ void WindowShown::WatchNativeWindow() {
     if (native_)
         native_->removeEventFilter(this);
     native_ = native;
-    if (native_) {
+    coverWatched_ = false;
+    if (native_)
         native_->installEventFilter(this);
-        cover_->Watch(*native_);
-    }
 }
 
 bool WindowShown::eventFilter(QObject* watched, QEvent* event) {
@@ -39,6 +38,12 @@ bool WindowShown::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Expose:
         if (watched == &window_)
             WatchNativeWindow();
+        // Asked once the window is on the screen: the question waits for the server's
+        // answer, which the window's first appearance need not wait for.
+        if (watched == native_ && event->type() == QEvent::Expose && !coverWatched_) {
+            cover_->Watch(*native_);
+            coverWatched_ = true;
+        }
         Recheck();
         break;
     default:

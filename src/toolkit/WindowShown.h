@@ -35,6 +35,7 @@ private:
     QPointer<QWindow> native_;
     std::unique_ptr<WindowCover> cover_;
     bool shown_ = false;
+    bool coverWatched_ = false;
 };
 
 } // namespace toolkit
