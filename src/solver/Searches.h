@@ -2,7 +2,6 @@
 
 #include "PackedMoves.h"
 #include "Position.h"
-#include "Solver.h"
 
 #include <atomic>
 #include <cstddef>
