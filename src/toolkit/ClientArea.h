@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlHost.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -17,10 +19,12 @@ class TControl;
 // and bottom (its minimum size), so the surrounding scroll view shows scroll bars exactly
 // while something lies past the visible part. The extent is worked out again whenever a
 // control moves or changes size, or a child widget moves, or is shown or hidden.
-class ClientArea : public QWidget {
+class ClientArea : public QWidget, public ControlHost {
 public:
     ClientArea();
     ~ClientArea() override;
+
+    QWidget* Widget() override { return this; }
 
     QSize Extent() const { return minimumSize(); }
     // How far the controls reach, leaving out one of them (a card being dragged).
@@ -42,23 +46,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    friend class TControl;
-
-    void Add(TControl* control);
-    void Remove(TControl* control);
-    void Raise(TControl* control);
-    void Lower(TControl* control);
-    void ControlMoved(TControl* control, const QRect& old);
+    void Add(TControl* control) override;
+    void Remove(TControl* control) override;
+    void Raise(TControl* control) override;
+    void Lower(TControl* control) override;
+    void ControlMoved(TControl* control, const QRect& old) override;
     bool CanSlide(const TControl* control, const QRect& old) const;
     bool ChildWidgetOver(const QRect& span) const;
     void Slide(const QRect& now, const QRect& old);
-    // Marks `rect` to be drawn again when the window next paints.
-    void Invalidate(const QRect& rect);
-    // Marks what shows of the control (its rectangle less the opaque controls above it) to
-    // be drawn again.
-    void InvalidateShown(const TControl* control);
-    // Draws `rect`, with whatever else waits to be drawn, before returning.
-    void PaintNow(const QRect& rect);
+    void Invalidate(const QRect& rect) override;
+    void InvalidateShown(const TControl* control) override;
+    void PaintNow(const QRect& rect) override;
     void HandOver();
 
     void Press(QMouseEvent* event, int extraShift);

@@ -1,22 +1,23 @@
 #include "Control.h"
 
-#include "ClientArea.h"
-#include "Form.h"
+#include "ControlHost.h"
+#include "PointerCapture.h"
 
 #include <QCursor>
 #include <QPainter>
+#include <QWidget>
 
 namespace toolkit {
 
 namespace {
 
-TForm* FormOf(const ClientArea* host) {
-    return dynamic_cast<TForm*>(host->window());
+PointerCapture* CaptureOf(ControlHost* host) {
+    return dynamic_cast<PointerCapture*>(host->Widget()->window());
 }
 
 } // namespace
 
-TControl::TControl(ClientArea* parent) : QObject(parent), host_(parent) {
+TControl::TControl(ControlHost* host) : QObject(host->Widget()), host_(host) {
     host_->Add(this);
 }
 
@@ -48,15 +49,19 @@ void TControl::update() {
     host_->InvalidateShown(this);
 }
 
+QWidget* TControl::parentWidget() const {
+    return host_->Widget();
+}
+
 QPoint TControl::mapToGlobal(QPoint local) const {
-    return host_->mapToGlobal(local + pos());
+    return parentWidget()->mapToGlobal(local + pos());
 }
 
 QPixmap TControl::grab() const {
-    const qreal ratio = host_->devicePixelRatioF();
+    const qreal ratio = parentWidget()->devicePixelRatioF();
     QPixmap picture(size() * ratio);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(host_->palette().window().color());
+    picture.fill(parentWidget()->palette().window().color());
     QPainter painter(&picture);
     Paint(painter, rect());
     return picture;
@@ -64,8 +69,8 @@ QPixmap TControl::grab() const {
 
 void TControl::Press(MouseButton button, QPoint local, TShiftState shift) {
     if (button == MouseButton::Left)
-        if (TForm* form = FormOf(host_))
-            form->SetCapture(this);
+        if (PointerCapture* capture = CaptureOf(host_))
+            capture->SetCapture(this);
     if (OnMouseDown)
         OnMouseDown(this, button, shift, local.x(), local.y());
 }
@@ -73,17 +78,17 @@ void TControl::Press(MouseButton button, QPoint local, TShiftState shift) {
 void TControl::Move(QPoint local, TShiftState shift) {
     if (OnMouseMove)
         OnMouseMove(this, shift, local.x(), local.y());
-    if (TForm* form = FormOf(host_); form && form->Captured() == this)
-        form->CapturedPointerMoved();
+    if (PointerCapture* capture = CaptureOf(host_); capture && capture->Captured() == this)
+        capture->CapturedPointerMoved();
 }
 
 void TControl::Release(MouseButton button, QPoint local, TShiftState shift) {
     if (button == MouseButton::Left) {
-        TForm* form = FormOf(host_);
-        if (form && form->Captured() != this)
+        PointerCapture* capture = CaptureOf(host_);
+        if (capture && capture->Captured() != this)
             return; // the capture was cancelled and its release already sent
-        if (form)
-            form->SetCapture(nullptr);
+        if (capture)
+            capture->SetCapture(nullptr);
     }
     if (OnMouseUp)
         OnMouseUp(this, button, shift, local.x(), local.y());
@@ -91,7 +96,7 @@ void TControl::Release(MouseButton button, QPoint local, TShiftState shift) {
 
 void TControl::CancelCapture() {
     if (OnMouseUp) {
-        const QPoint local = host_->mapFromGlobal(QCursor::pos()) - pos();
+        const QPoint local = parentWidget()->mapFromGlobal(QCursor::pos()) - pos();
         OnMouseUp(this, MouseButton::Left, 0, local.x(), local.y());
     }
 }

@@ -10,6 +10,7 @@ class QPainter;
 namespace toolkit {
 
 class ClientArea;
+class ControlHost;
 
 enum class MouseButton { Left, Right, Middle, Other };
 
@@ -36,7 +37,7 @@ using MouseMoveHandler = std::function<void(TControl* sender, TShiftState shift,
 // the capture).
 class TControl : public QObject {
 public:
-    explicit TControl(ClientArea* parent);
+    explicit TControl(ControlHost* host);
     ~TControl() override;
 
     int Left() const { return bounds_.x(); }
@@ -61,7 +62,7 @@ public:
     QPoint pos() const { return bounds_.topLeft(); }
     QSize size() const { return bounds_.size(); }
     QRect rect() const { return QRect(QPoint(0, 0), bounds_.size()); }
-    ClientArea* parentWidget() const { return host_; }
+    QWidget* parentWidget() const;
     QPoint mapToGlobal(QPoint local) const;
     // The control alone, drawn as the screen shows it.
     QPixmap grab() const;
@@ -91,7 +92,7 @@ private:
     void Move(QPoint local, TShiftState shift);
     void Release(MouseButton button, QPoint local, TShiftState shift);
 
-    ClientArea* host_;
+    ControlHost* host_;
     QRect bounds_;
     bool opaque_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ClientArea.h"
 #include "Colour.h"
+#include "PointerCapture.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,7 @@ class TTimer;
 // holds the mouse capture and cancels it when a modal box blocks the window or the window
 // loses activation, so that no press is ever left without its release. While a control
 // holds the capture, the view scrolls when the pointer nears one of its edges.
-class TForm : public QWidget {
+class TForm : public QWidget, public PointerCapture {
 public:
     explicit TForm(Services& services, TColor color = clWhite);
     ~TForm() override;
@@ -39,12 +40,11 @@ public:
     void SetDesignBounds(QPoint framePos, QSize clientSize);
     ScrollView& View() const { return *view_; }
 
-    TControl* Captured() const { return captured_; }
-    void SetCapture(TControl* control);
+    TControl* Captured() const override { return captured_; }
+    void SetCapture(TControl* control) override;
     // Ends a captured press as if the button had been released where the pointer lies.
     void CancelCapture();
-    // The pointer moved while a control holds the capture.
-    void CapturedPointerMoved();
+    void CapturedPointerMoved() override;
     TTimer& AutoScrollTimer();
 
     // Called when the view scrolls while a control holds the capture; `shift` (client

@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "ClientArea.h"
+
 #include <QPainter>
 
 namespace toolkit {

@@ -1,5 +1,7 @@
 #include "Shape.h"
 
+#include "ClientArea.h"
+
 #include <QPainter>
 
 namespace toolkit {

@@ -34,7 +34,7 @@ public:
     QAccessible::State state() const override { return {}; }
 
 protected:
-    toolkit::ClientArea* Table() const { return control_->parentWidget(); }
+    QWidget* Table() const { return control_->parentWidget(); }
     TForm1* Form() const { return FormOf(Table()); }
 
 private:
