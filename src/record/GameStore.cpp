@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
-#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 
@@ -56,17 +55,6 @@ void LoadSteps(QSqlDatabase& database, GameRow& game) {
     }
 }
 
-// How many bytes a game row holds, every value counted as stored.
-QString RowBytes() {
-    QStringList lengths;
-    for (const char* column :
-         {"id", "deal_number", "began_at", "ended_at", "result", "moves", "deck", "play_ms",
-          "undos", "help_used", "won", "shortest", "lost_after", "owner_pid", "day_date"})
-        lengths
-            << QStringLiteral("coalesce(length(CAST(%1 AS BLOB)), 0)").arg(QLatin1String(column));
-    return lengths.join(QStringLiteral(" + "));
-}
-
 // Marks ended game `id` as not judgeable, inside the caller's transaction.
 bool Unjudgeable(QSqlDatabase& database, qint64 id) {
     QSqlQuery query(database);
@@ -75,17 +63,6 @@ bool Unjudgeable(QSqlDatabase& database, qint64 id) {
     query.addBindValue(id);
     return query.exec() && StreakAfterUnwinnable(database, id);
 }
-
-} // namespace
-
-// A game row is a few hundred bytes. One far larger was not written by the game, and would
-// be read and written again whole at every step: it is not taken for a game to go on with.
-QString RowFits() {
-    static const QString fits = QStringLiteral("(%1) <= 1024").arg(RowBytes());
-    return fits;
-}
-
-namespace {
 
 const char* const GameColumns = "SELECT id, deal_number, deck, moves, undos, play_ms, help_used, "
                                 "won, day_date FROM games ";

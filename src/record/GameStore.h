@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Result.h"
+#include "RowLimits.h"
 
 #include "model/Replay.h"
 
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace record {
-
-// The longest playing time a game is taken to have (a hundred years): a stored time
-// beyond it is read as this, and sums of times never overflow.
-inline constexpr qint64 MaxPlayMs = 100LL * 366 * 24 * 3600 * 1000;
 
 // What a game row holds besides its steps.
 struct GameRow {
@@ -75,9 +72,6 @@ public:
 private:
     QSqlDatabase database_;
 };
-
-// SQL, true for a games row of a size the game writes (every value counted as stored).
-QString RowFits();
 
 QByteArray DeckBytes(const model::DeckCards& deck);
 // The pack stored as `bytes`: empty unless it is the 52 cards, each once.

@@ -1,7 +1,7 @@
 #include "Totals.h"
 
-#include "GameStore.h"
-#include "StatisticsQueries.h"
+#include "RowLimits.h"
+#include "StatisticsFromGames.h"
 
 #include <QSqlQuery>
 #include <QVariant>

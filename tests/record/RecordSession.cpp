@@ -2,6 +2,7 @@
 
 #include "model/DealNumber.h"
 #include "model/DealtPosition.h"
+#include "record/StatisticsFromGames.h"
 #include "record/StatisticsQueries.h"
 #include "solver/PositionRules.h"
 #include "solver/Solver.h"
