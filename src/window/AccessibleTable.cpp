@@ -1,8 +1,8 @@
 #include "AccessibleTable.h"
 
 #include "Announcer.h"
+#include "ReadableTable.h"
 #include "TableSpeech.h"
-#include "Unit1.h"
 #include "table/Game.h"
 #include "table/SpokenNames.h"
 #include "toolkit/ClientArea.h"
@@ -12,8 +12,8 @@
 
 namespace {
 
-TForm1* FormOf(const QWidget* widget) {
-    return dynamic_cast<TForm1*>(widget->window());
+ReadableTable* FormOf(const QWidget* widget) {
+    return dynamic_cast<ReadableTable*>(widget->window());
 }
 
 QAccessibleInterface* Interface(QObject* object) {
@@ -35,7 +35,7 @@ public:
 
 protected:
     QWidget* Table() const { return control_->parentWidget(); }
-    TForm1* Form() const { return FormOf(Table()); }
+    ReadableTable* Form() const { return FormOf(Table()); }
 
 private:
     toolkit::TControl* control_;
@@ -55,7 +55,7 @@ public:
     }
     QAccessibleInterface* parent() const override {
         // A card on no pile (before the deal, or held) belongs to the table alone.
-        TForm1* form = Form();
+        ReadableTable* form = Form();
         const int pile = Card()->PileNo();
         if (!form || !model::IsPileNumber(pile))
             return Interface(Table());
@@ -73,7 +73,7 @@ public:
     TStolik* Pile() const { return static_cast<TStolik*>(object()); }
 
     QString text(QAccessible::Text t) const override {
-        TForm1* form = Form();
+        ReadableTable* form = Form();
         if (!form)
             return {};
         if (t == QAccessible::Name)
@@ -83,7 +83,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
-        const TForm1* form = Form();
+        const ReadableTable* form = Form();
         s.focused = form && form->speech() && form->speech()->FocusedPile() == Pile()->Number();
         return s;
     }
@@ -124,7 +124,7 @@ public:
     }
     int childCount() const override { return Form() ? model::PileCount : 0; }
     QAccessibleInterface* child(int index) const override {
-        TForm1* form = Form();
+        ReadableTable* form = Form();
         if (!form || index < 0 || index >= model::PileCount)
             return nullptr;
         return Interface(form->game().Piles()[index + 1]);
@@ -134,15 +134,15 @@ public:
         return pile && pile->parentWidget() == widget() ? pile->Number() - 1 : -1;
     }
     QAccessibleInterface* focusChild() const override {
-        const TForm1* form = Form();
+        const ReadableTable* form = Form();
         const int pile = form && form->speech() ? form->speech()->FocusedPile() : 0;
         return pile ? child(pile - 1) : QAccessibleWidget::focusChild();
     }
 
 private:
-    TForm1* Form() const {
-        TForm1* form = FormOf(widget());
-        return form && form->Client() == widget() ? form : nullptr;
+    ReadableTable* Form() const {
+        ReadableTable* form = FormOf(widget());
+        return form && form->TableArea() == widget() ? form : nullptr;
     }
 };
 

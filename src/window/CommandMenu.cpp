@@ -1,12 +1,12 @@
 #include "CommandMenu.h"
 
+#include "CommandTarget.h"
 #include "Commands.h"
-#include "Unit1.h"
 
 #include <QMenu>
 
-void ShowCommandMenu(TForm1& form, QPoint globalPos) {
-    QMenu menu(&form);
+void ShowCommandMenu(CommandTarget& form, QPoint globalPos) {
+    QMenu menu(&form.Window());
     std::vector<const Command*> rows;
     for (const Command& command : GameCommands()) {
         if (!command.inMenu || !command.run)

@@ -1,11 +1,9 @@
 #include "Commands.h"
 
 #include "Assistant.h"
-#include "KeyboardPlay.h"
-#include "PlayerSettings.h"
+#include "CommandTarget.h"
 #include "RecordCommands.h"
 #include "TableSpeech.h"
-#include "Unit1.h"
 
 #include <QStringList>
 
@@ -20,87 +18,87 @@ std::vector<Command> MakeCommands() {
         {{Keys(Qt::Key_F2), Keys(Qt::CTRL | Qt::Key_N)},
          {},
          QStringLiteral("Rozdaj: nowe rozdanie, z nowym numerem"),
-         [](TForm1& form) { form.Rozdaj->click(); }},
+         [](CommandTarget& form) { form.ClickRozdaj(); }},
         {{Keys(Qt::CTRL | Qt::Key_Z)},
          {},
          QStringLiteral("Cofnij: weź ostatni ruch z powrotem"),
-         [](TForm1& form) { form.Button3->click(); }},
+         [](CommandTarget& form) { form.ClickCofnij(); }},
         {{Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Keys(Qt::CTRL | Qt::Key_Y)},
          {},
          QStringLiteral("Powtórz cofnięty ruch"),
-         [](TForm1& form) { form.RedoClick(); }},
+         [](CommandTarget& form) { form.RedoClick(); }},
         {{Keys(Qt::CTRL | Qt::Key_R)},
          {},
          QStringLiteral("Rozdaj to samo rozdanie jeszcze raz"),
-         [](TForm1& form) { form.RestartClick(); }},
+         [](CommandTarget& form) { form.RestartClick(); }},
         {{Keys(Qt::CTRL | Qt::Key_D)},
          {},
          QStringLiteral("Rozdanie o podanym numerze…"),
-         [](TForm1& form) { form.DealNumberClick(); }},
+         [](CommandTarget& form) { form.DealNumberClick(); }},
         {{Keys(Qt::Key_W)},
          {},
          QStringLiteral("Tylko rozdania do wygrania: włącz lub wyłącz (zapamiętane)"),
-         [](TForm1& form) { form.ToggleWinnableOnly(); }},
+         [](CommandTarget& form) { form.ToggleWinnableOnly(); }},
         {{Keys(Qt::Key_V)},
          {},
          QStringLiteral("Pokaż lub ukryj ocenę stołu (zapamiętane)"),
-         [](TForm1& form) { form.ToggleVerdict(); }},
+         [](CommandTarget& form) { form.ToggleVerdict(); }},
         {{Keys(Qt::Key_H)},
          {},
          QStringLiteral("Podpowiedź: mignij kartą do przeniesienia i stosem, na który idzie"),
-         [](TForm1& form) {
+         [](CommandTarget& form) {
              HelpUsed(form);
              form.assistant().Hint();
          }},
         {{Keys(Qt::Key_Backspace)},
          {},
          QStringLiteral("Wróć do ostatniego stołu, który można jeszcze wygrać"),
-         [](TForm1& form) {
+         [](CommandTarget& form) {
              HelpUsed(form);
              form.assistant().WayBack();
          }},
         {{Keys(Qt::Key_D)},
          {},
          QStringLiteral("Pokaz: rozegraj najkrótszą wygraną (klik lub klawisz przerywa)"),
-         [](TForm1& form) {
+         [](CommandTarget& form) {
              HelpUsed(form);
              form.assistant().Demo();
          }},
         {{Keys(Qt::Key_S)},
          {},
          QStringLiteral("Statystyki: rozegrane gry, ostatnie do zagrania jeszcze raz"),
-         [](TForm1& form) { ShowStatistics(form); }},
+         [](CommandTarget& form) { ShowStatistics(form); }},
         {{Keys(Qt::CTRL | Qt::Key_T)},
          {},
          QStringLiteral("Rozdanie dnia: to samo rozdanie do wygrania dla wszystkich tego dnia"),
-         [](TForm1& form) { DealDayDeal(form); }},
+         [](CommandTarget& form) { DealDayDeal(form); }},
         {{Keys(Qt::Key_T)},
          {},
          QStringLiteral("Przeczytaj stół: wierzchnie karty, puste stosy, komplety"),
-         [](TForm1& form) {
+         [](CommandTarget& form) {
              if (form.speech())
                  form.speech()->ReadTable();
          }},
         {{Keys(Qt::Key_I)},
          {},
          QStringLiteral("Przeczytaj, jak stoi gra: ruch, ocena, numer rozdania"),
-         [](TForm1& form) {
+         [](CommandTarget& form) {
              if (form.speech())
                  form.speech()->ReadStanding();
          }},
-        {{}, {}, QStringLiteral("Kolor tła…"), [](TForm1& form) { form.KolorTla->click(); }},
+        {{}, {}, QStringLiteral("Kolor tła…"), [](CommandTarget& form) { form.ClickKolorTla(); }},
         {{Keys(Qt::Key_F1)},
          {},
          QStringLiteral("Pomoc: zasady gry"),
-         [](TForm1& form) { form.Button1->click(); }},
+         [](CommandTarget& form) { form.ClickPomoc(); }},
         {{Keys(Qt::Key_K)},
          {},
          QStringLiteral("Klawisze: lista wszystkich klawiszy"),
-         [](TForm1& form) { form.KeysClick(); }},
+         [](CommandTarget& form) { form.KeysClick(); }},
         {{Keys(Qt::SHIFT | Qt::Key_F10), Keys(Qt::Key_Menu)},
          {},
          QStringLiteral("Menu poleceń (także prawy przycisk myszy na stole)"),
-         [](TForm1& form) { form.ShowCommandMenu(); },
+         [](CommandTarget& form) { form.ShowCommandMenu(); },
          false},
         {{},
          QStringLiteral("Strzałki"),

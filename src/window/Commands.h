@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-class TForm1;
+class CommandTarget;
 
 // One command of the game: the keys that give it, what it does in the player's words, and
 // the action. The shortcuts, the context menu on the table, the keys window and the
@@ -14,8 +14,8 @@ struct Command {
     QList<QKeySequence> keys; // bound as window shortcuts; empty where the keys are the table's
     QString keyNames;         // the keys as the player reads them, where they are no sequences
     QString description;      // Polish
-    void (*run)(TForm1& form) = nullptr; // null for keys the table reads itself
-    bool inMenu = true;                  // listed in the context menu
+    void (*run)(CommandTarget& form) = nullptr; // null for keys the table reads itself
+    bool inMenu = true;                         // listed in the context menu
 
     // "F2, Ctrl+N": the keys as shown in the menu, the keys window and --help.
     QString KeysText() const;

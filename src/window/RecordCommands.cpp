@@ -1,8 +1,8 @@
 #include "RecordCommands.h"
 
+#include "CommandTarget.h"
 #include "GameRecord.h"
 #include "StatisticsWindow.h"
-#include "Unit1.h"
 #include "record/DayDeal.h"
 #include "record/MovesText.h"
 
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QShortcut>
 
-void ShowStatistics(TForm1& form) {
+void ShowStatistics(CommandTarget& form) {
     GameRecord* record = form.record();
     if (!record)
         return;
@@ -19,12 +19,12 @@ void ShowStatistics(TForm1& form) {
         record->Say(opened.Notice());
         return;
     }
-    StatisticsWindow window(opened, &form);
+    StatisticsWindow window(opened, &form.Window());
     if (window.exec() == QDialog::Accepted && window.ChosenDeal())
         form.DealNumber(*window.ChosenDeal());
 }
 
-void DealDayDeal(TForm1& form) {
+void DealDayDeal(CommandTarget& form) {
     const QDate today = QDate::currentDate();
     const std::uint32_t number = record::DayDealNumber(today);
     const QString day = today.toString(Qt::ISODate);
@@ -41,7 +41,7 @@ void DealDayDeal(TForm1& form) {
     record->Say(text);
 }
 
-void HelpUsed(TForm1& form) {
+void HelpUsed(CommandTarget& form) {
     if (GameRecord* record = form.record())
         record->Opened().HelpUsed();
 }

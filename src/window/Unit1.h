@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandTarget.h"
+#include "ReadableTable.h"
 #include "dealing/DealDraws.h"
 #include "table/Game.h"
 #include "table/GameEvents.h"
@@ -24,23 +26,26 @@ class Services;
 
 // The main window: the toolbar with the game's commands and the status label, the two
 // timers that drive the deal and the win celebration, and the table of cards and piles.
-class TForm1 : public toolkit::TForm, private GameEvents {
+class TForm1 : public toolkit::TForm,
+               private GameEvents,
+               public CommandTarget,
+               public ReadableTable {
 public:
     // The shuffle draws from `draws`, or from the numbered deals' own generator when none
     // is given.
     explicit TForm1(toolkit::Services& services, model::ShuffleDraws* draws = nullptr);
     ~TForm1() override;
 
-    Game& game() { return game_; }
-    Assistant& assistant() { return *assistant_; }
+    Game& game() override { return game_; }
+    Assistant& assistant() override { return *assistant_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
     // The player's record, once OpenRecord has made it (null before, and in tests).
-    GameRecord* record() { return record_.get(); }
+    GameRecord* record() override { return record_.get(); }
     // After the opening window: takes up the record (its file opens now if it exists, else
     // with the first deal) and, with `bringBack`, lays out the game left open when the game
     // last closed.
     void OpenRecord(bool bringBack);
-    TableSpeech* speech() const { return speech_.get(); } // none while the window is built
+    TableSpeech* speech() const override { return speech_.get(); } // none while the window is built
 
     // Toolbar and hidden buttons, the status label, the timers and the colour dialog.
     QWidget* ToolBar1;
@@ -81,28 +86,35 @@ public:
 
     // Beyond the toolbar: a numbered deal (Ctrl+D asks for the number, Ctrl+R deals the one
     // in play again), redo (Ctrl+Shift+Z, Ctrl+Y), only winnable deals for "Rozdaj" (W).
-    void DealNumber(std::uint32_t dealNumber);
-    void DealNumberClick();
-    void RestartClick();
-    void RedoClick();
+    void DealNumber(std::uint32_t dealNumber) override;
+    void DealNumberClick() override;
+    void RestartClick() override;
+    void RedoClick() override;
     bool WinnableOnly() const { return winnableOnly_; }
     void SetWinnableOnly(bool on);
     // W: switches, and says in the verdict area which deals "Rozdaj" now draws.
-    void ToggleWinnableOnly();
+    void ToggleWinnableOnly() override;
     // Says in the verdict area, for a few seconds, which deals "Rozdaj" now draws.
     void ShowWinnableOnly();
     void ShowDealNumber(std::uint32_t dealNumber);
     // V: shows or hides the verdict; hiding it is said in a note.
-    void ToggleVerdict();
+    void ToggleVerdict() override;
     // K: the window listing every key.
-    void KeysClick();
+    void KeysClick() override;
     // Shift+F10 or the Menu key: the table's context menu, at the keyboard frame or in the
     // middle of the table in view.
-    void ShowCommandMenu();
+    void ShowCommandMenu() override;
     // Shows `text` in the verdict's place for a few seconds, also while the verdict is
     // hidden; then the verdict (if shown) comes back.
     void ShowNote(const QString& text);
     toolkit::TTimer& NoteTimer() { return noteTimer_; }
+
+    QWidget& Window() override { return *this; }
+    void ClickRozdaj() override { Rozdaj->click(); }
+    void ClickCofnij() override { Button3->click(); }
+    void ClickKolorTla() override { KolorTla->click(); }
+    void ClickPomoc() override { Button1->click(); }
+    const QWidget* TableArea() const override { return Client(); }
 
 private:
     void CreateToolBar();
