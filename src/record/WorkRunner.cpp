@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 
 namespace record {
 
@@ -12,49 +11,17 @@ void InlineRunner::Run(Work work) {
         finish();
 }
 
-ThreadRunner::ThreadRunner() : home_(std::make_unique<QObject>()) {}
+// Queued to the runner's own object: once it is destroyed, nothing more runs.
+ThreadRunner::ThreadRunner()
+    : home_(std::make_unique<QObject>()),
+      jobs_(solver::JobRunner::Policy::Queue, [home = home_.get()](std::function<void()> call) {
+          QMetaObject::invokeMethod(home, std::move(call), Qt::QueuedConnection);
+      }) {}
 
-ThreadRunner::~ThreadRunner() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-        queue_.clear();
-    }
-    cancel_ = true;
-    wake_.notify_one();
-    if (thread_.joinable())
-        thread_.join();
-}
+ThreadRunner::~ThreadRunner() = default;
 
 void ThreadRunner::Run(Work work) {
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(work));
-        if (!thread_.joinable()) // the first work starts the thread
-            thread_ = std::thread([this] { Serve(); });
-    }
-    wake_.notify_one();
-}
-
-void ThreadRunner::Serve() {
-    for (;;) {
-        Work work;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_)
-                return;
-            work = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        Finish finish = work(cancel_);
-        if (!finish || cancel_)
-            continue;
-        // Queued to the runner's own object: once it is destroyed, nothing more runs.
-        const std::lock_guard lock(mutex_);
-        if (!stopping_)
-            QMetaObject::invokeMethod(home_.get(), std::move(finish), Qt::QueuedConnection);
-    }
+    jobs_.Run(std::move(work));
 }
 
 } // namespace record

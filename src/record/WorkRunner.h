@@ -1,12 +1,10 @@
 #pragma once
 
+#include "solver/JobRunner.h"
+
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class QObject;
 
@@ -36,21 +34,12 @@ class ThreadRunner final : public WorkRunner {
 public:
     ThreadRunner();
     ~ThreadRunner() override;
-    ThreadRunner(const ThreadRunner&) = delete;
-    ThreadRunner& operator=(const ThreadRunner&) = delete;
 
     void Run(Work work) override;
 
 private:
-    void Serve();
-
     std::unique_ptr<QObject> home_; // finishes run on its thread, never after it is gone
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Work> queue_;
-    bool stopping_ = false;
-    std::atomic<bool> cancel_{false};
-    std::thread thread_;
+    solver::JobRunner jobs_;        // after home_: its thread ends before home_ goes
 };
 
 } // namespace record

@@ -1,6 +1,7 @@
 // The solver's service thread on its own, without Qt, so that ThreadSanitizer sees every
 // access: jobs in a row, the newest cancelling the one running, findings dropped after a
-// cancel or once the service is gone, and a job that throws.
+// cancel or once the service is gone, and a job that throws; and the same runner as a queue
+// (the record's), where every job runs in order.
 #include "ThreadCount.h"
 #include "solver/Service.h"
 
@@ -227,6 +228,56 @@ void AJobThatThrowsIsReportedAndTheServiceGoesOn() {
     CHECK(!reported.empty() && reported.back() == "out of memory");
 }
 
+using solver::JobRunner;
+
+void AQueueDeliversEveryJobInOrder() {
+    Mailbox mailbox;
+    std::vector<int> found;
+    std::vector<int> all;
+    JobRunner queue(JobRunner::Policy::Queue, mailbox.Post());
+    for (int job = 0; job < 200; ++job) {
+        queue.Run(Finding(found, job));
+        all.push_back(job);
+    }
+    CHECK(mailbox.WaitFor(all.size()));
+    mailbox.RunAll();
+    CHECK(found == all);
+}
+
+// A job given while another runs waits for it: the one running is not cancelled.
+void AQueueLetsTheRunningJobFinish() {
+    Mailbox mailbox;
+    std::vector<int> found;
+    Signal started, go;
+    JobRunner queue(JobRunner::Policy::Queue, mailbox.Post());
+    queue.Run([&](const std::atomic<bool>&) {
+        started.Raise();
+        go.Wait();
+        return JobRunner::Result([&found] { found.push_back(1); });
+    });
+    CHECK(started.Wait());
+    queue.Run(Finding(found, 2));
+    go.Raise();
+    CHECK(mailbox.WaitFor(2));
+    mailbox.RunAll();
+    CHECK((found == std::vector<int>{1, 2}));
+}
+
+void DestroyingAQueueDropsTheJobsWaiting() {
+    Mailbox mailbox;
+    std::vector<int> found;
+    Signal started, stopped;
+    {
+        JobRunner queue(JobRunner::Policy::Queue, mailbox.Post());
+        queue.Run(UntilCancelled(started, stopped, found, 1));
+        queue.Run(Finding(found, 2));
+        CHECK(started.Wait());
+    }
+    CHECK(stopped.Raised());
+    mailbox.RunAll();
+    CHECK(found.empty());
+}
+
 } // namespace
 
 int main() {
@@ -238,6 +289,9 @@ int main() {
         {"a service starts its thread with the first job", AServiceStartsItsThreadWithTheFirstJob},
         {"a job that throws is reported and the service goes on",
          AJobThatThrowsIsReportedAndTheServiceGoesOn},
+        {"a queue delivers every job in order", AQueueDeliversEveryJobInOrder},
+        {"a queue lets the running job finish", AQueueLetsTheRunningJobFinish},
+        {"destroying a queue drops the jobs waiting", DestroyingAQueueDropsTheJobsWaiting},
     };
     for (const auto& [name, run] : cases) {
         const int before = failures;
