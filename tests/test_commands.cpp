@@ -329,8 +329,8 @@ void CommandsTest::winnableKeyNotesAndTheVerdictComesBack() {
     QVERIFY(!form.VerdictLabel->isVisible());
     Key(table, QKeySequence(Qt::Key_W));
     QCOMPARE(form.NoteLabel->text(), QStringLiteral("Wszystkie rozdania"));
-    QVERIFY(form.NoteTimer().Enabled());
-    form.NoteTimer().Fire();
+    QVERIFY(form.assistant().verdict().NoteTimer().Enabled());
+    form.assistant().verdict().NoteTimer().Fire();
     QVERIFY(!form.NoteLabel->isVisible());
     QCOMPARE(form.VerdictLabel->isVisible(), verdictShown);
     QCOMPARE(form.VerdictLabel->text(), QStringLiteral("Do wygrania"));

@@ -22,8 +22,8 @@ class Services;
 class Assistant {
 public:
     // `undo` takes one move back as "Cofnij" does.
-    Assistant(Game& game, QLabel* verdict, QWidget* client, toolkit::Services& services,
-              std::function<void()> undo);
+    Assistant(Game& game, QLabel* verdict, QLabel* note, QWidget* client,
+              toolkit::Services& services, std::function<void()> undo);
 
     // After a landing, an undo or a deal: the verdict is worked out again.
     void TableChanged() { verdict_.TableChanged(); }

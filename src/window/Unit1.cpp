@@ -44,7 +44,6 @@ namespace {
 constexpr int ToolBarHeight = 29;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 21;
-constexpr int NoteMs = 3000;
 
 toolkit::TButton* MakeButton(const QString& caption, QWidget* parent, bool visible = true) {
     auto* button = new toolkit::TButton(caption, parent);
@@ -77,8 +76,7 @@ QIcon ProgramIcon() {
 
 TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     : TForm(services, LoadTableColour().value_or(toolkit::clMoneyGreen)), Timer(services, 6),
-      Trozd(services, 1), services_(services), game_(services, *this, draws ? *draws : dealDraws_),
-      noteTimer_(services, NoteMs) {
+      Trozd(services, 1), services_(services), game_(services, *this, draws ? *draws : dealDraws_) {
     // Before the table's own view: the timers follow the phase before a card moves.
     game_.controller().Subscribe([this](const model::Change& change) { GameChanged(change); });
     winnableOnly_ = LoadWinnableOnly();
@@ -97,13 +95,12 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
         play::KeepHeldCardUnderPointer(game_, held, shift);
     };
     FormCreate();
-    assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, Client(), services,
+    assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, NoteLabel, Client(), services,
                                              [this] { Button3Click(); });
     assistant_->SetVerdictShown(LoadVerdictShown());
     InstallShortcuts(*this);
     keyboard_ = std::make_unique<KeyboardPlay>(game_, this, Client());
     keyboard_->KeepInView = [this](const QRect& area) { View().EnsureVisible(area); };
-    noteTimer_.OnTimer = [this] { EndNote(); };
     Client()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Client(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         // Not while the left button holds a card: the menu would leave it hanging.
@@ -266,27 +263,10 @@ void TForm1::ToggleWinnableOnly() {
 
 void TForm1::ToggleVerdict() {
     const bool shown = !assistant_->VerdictShown();
-    EndNote();
     assistant_->SetVerdictShown(shown);
     if (!shown)
-        ShowNote(QStringLiteral("Ocena ukryta (V pokazuje)"));
+        assistant_->verdict().ShowBriefNote(QStringLiteral("Ocena ukryta (V pokazuje)"));
     SettingSaved(SaveVerdictShown(shown));
-}
-
-void TForm1::ShowNote(const QString& text) {
-    if (speech_)
-        speech_->Say(text);
-    NoteLabel->setText(text);
-    VerdictLabel->hide();
-    NoteLabel->show();
-    noteTimer_.SetEnabled(false);
-    noteTimer_.SetEnabled(true);
-}
-
-void TForm1::EndNote() {
-    noteTimer_.SetEnabled(false);
-    NoteLabel->hide();
-    VerdictLabel->setVisible(assistant_->VerdictShown());
 }
 
 void TForm1::Button3Click() {
@@ -467,6 +447,6 @@ void TForm1::ShowDealNumber(std::uint32_t dealNumber) {
 }
 
 void TForm1::ShowWinnableOnly() {
-    ShowNote(winnableOnly_ ? QStringLiteral("Tylko rozdania do wygrania")
-                           : QStringLiteral("Wszystkie rozdania"));
+    assistant_->verdict().ShowBriefNote(winnableOnly_ ? QStringLiteral("Tylko rozdania do wygrania")
+                                                      : QStringLiteral("Wszystkie rozdania"));
 }

@@ -104,10 +104,6 @@ public:
     // Shift+F10 or the Menu key: the table's context menu, at the keyboard frame or in the
     // middle of the table in view.
     void ShowCommandMenu() override;
-    // Shows `text` in the verdict's place for a few seconds, also while the verdict is
-    // hidden; then the verdict (if shown) comes back.
-    void ShowNote(const QString& text);
-    toolkit::TTimer& NoteTimer() { return noteTimer_; }
 
     QWidget& Window() override { return *this; }
     void ClickRozdaj() override { Rozdaj->click(); }
@@ -124,7 +120,6 @@ private:
     void EndDrag();
     void PaintTable(toolkit::TColor colour);
     void MatchToolbarText();
-    void EndNote();
     // Tells the player, once, that a setting could not be stored.
     void SettingSaved(bool saved);
 
@@ -147,7 +142,6 @@ private:
     std::unique_ptr<GameRecord> record_;
     std::unique_ptr<TableSpeech> speech_;
     QColor chosenColour_ = Qt::black; // what "Kolor tła" last returned; it opens on it
-    toolkit::TTimer noteTimer_;
     bool settingsWarned_ = false;
     // Last, so that it goes first: hiding the window on the way out holds no timer that
     // is gone.

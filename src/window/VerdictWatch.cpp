@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int NoteMs = 3000;
+
 // Judges the tables newest first until one can be won; stops with nothing when cancelled.
 bool Judge(const std::vector<solver::Position>& positions, VerdictWatch::Verdicts& verdicts,
            const std::atomic<bool>& cancel) {
@@ -27,8 +29,12 @@ bool Judge(const std::vector<solver::Position>& positions, VerdictWatch::Verdict
 
 } // namespace
 
-VerdictWatch::VerdictWatch(Game& game, QLabel* label)
-    : game_(game), label_(label), service_(QueuedOn(this), WarnOfFailure()) {}
+VerdictWatch::VerdictWatch(Game& game, QLabel* label, QLabel* noteLabel,
+                           toolkit::Services& services)
+    : game_(game), label_(label), noteLabel_(noteLabel), noteTimer_(services, NoteMs),
+      service_(QueuedOn(this), WarnOfFailure()) {
+    noteTimer_.OnTimer = [this] { EndBriefNote(); };
+}
 
 void VerdictWatch::TableChanged() {
     waiting_ = nullptr;
@@ -57,6 +63,7 @@ void VerdictWatch::WhenKnown(std::function<void(const Verdicts&)> use) {
 }
 
 void VerdictWatch::SetShown(bool shown) {
+    EndBriefNote();
     shown_ = shown;
     if (label_)
         label_->setVisible(shown);
@@ -69,6 +76,24 @@ void VerdictWatch::ShowNote(const QString& text) {
         return;
     label_->setText(text);
     label_->show();
+}
+
+void VerdictWatch::ShowBriefNote(const QString& text) {
+    if (noteHeard_)
+        noteHeard_(text);
+    noteLabel_->setText(text);
+    label_->hide();
+    noteLabel_->show();
+    noteTimer_.SetEnabled(false);
+    noteTimer_.SetEnabled(true);
+}
+
+void VerdictWatch::EndBriefNote() {
+    noteTimer_.SetEnabled(false);
+    if (!noteLabel_ || !label_) // the window is going
+        return;
+    noteLabel_->hide();
+    label_->setVisible(shown_);
 }
 
 void VerdictWatch::Refresh() {
