@@ -470,7 +470,10 @@ void TestSpeech::silentWithoutReader() {
     Keys(table, {Qt::Key_5, Qt::Key_Space, Qt::Key_Escape, Qt::Key_T, Qt::Key_I, Qt::Key_W});
     QEvent activated(QEvent::WindowActivate);
     QCoreApplication::sendEvent(table.form.get(), &activated);
-    QCOMPARE(table.form->speech()->LastSaid(), QString());
+    for (QObject* object : table.form->findChildren<QObject*>()) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(object);
+        QVERIFY(!shown || shown->role() != QAccessible::Notification);
+    }
 }
 
 QTEST_MAIN(TestSpeech)

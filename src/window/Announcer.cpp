@@ -53,7 +53,6 @@ Announcer::Announcer(QWidget* window) : window_(window) {}
 void Announcer::Announce(const QString& text) {
     if (text.isEmpty() || !toolkit::AccessibilityActive())
         return;
-    said_ = text;
     SpokenNotification*& slot = notes_[static_cast<std::size_t>(next_)];
     next_ = (next_ + 1) % Slots;
     if (!slot)

@@ -22,8 +22,6 @@ public:
 
     // Says `text` now, when a screen reader listens; nothing is done otherwise.
     void Announce(const QString& text);
-    // The last sentence said, for the tests.
-    const QString& LastSaid() const { return said_; }
 
 private:
     static constexpr int Slots = 8;
@@ -31,7 +29,6 @@ private:
     QWidget* window_;
     std::array<SpokenNotification*, Slots> notes_{};
     int next_ = 0;
-    QString said_;
 };
 
 // The accessible side of a notification the announcer made, for the accessibility factory;

@@ -39,7 +39,6 @@ public:
 
     // The pile that has the accessible focus, 0 for none.
     int FocusedPile() const;
-    const QString& LastSaid() const { return announcer_.LastSaid(); }
 
     // Told the first time the window is active: what to do.
     static const QString FirstContact;

@@ -23,7 +23,6 @@ public:
     // Hands the number found to `deal`: now when it is ready, else as soon as it is found
     // (a later Take replaces the earlier). Then the next one is looked for.
     void Take(std::function<void(std::uint32_t)> deal);
-    bool Ready() const { return ready_.has_value(); }
 
 private:
     void TryNext();
