@@ -1,0 +1,3 @@
+#include "Up.h"
+
+#include "b/Down.h"

@@ -1,0 +1,3 @@
+#include "Third.h"
+
+#include "First.h"

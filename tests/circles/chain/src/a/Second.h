@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Third.h"
+
+#include <vector>

@@ -1,0 +1,3 @@
+#include "Right.h"
+
+#include "Left.h"
