@@ -38,7 +38,7 @@ std::optional<QByteArray> ResourceBytes(const QString& name) {
 QByteArray CheckedBytes(QByteArray bytes, const QString& name, QSize size) {
     if (bytes.isEmpty())
         throw ResourceError("nie można odczytać obrazka " + name.toStdString());
-    if (const QString error = checkDib(bytes, size); !error.isEmpty())
+    if (const QString error = CheckDib(bytes, size); !error.isEmpty())
         throw ResourceError("obrazek " + name.toStdString() + " jest uszkodzony (" +
                             error.toStdString() + ")");
     return bytes;
@@ -65,7 +65,7 @@ BitmapResource LoadBitmapResource(const QString& name, QSize size) {
     const QString doubleName = name + QStringLiteral("@2x");
     if (std::optional<QByteArray> doubleBytes = ResourceBytes(doubleName))
         bitmap.doubleSize =
-            decodeDib(CheckedBytes(std::move(*doubleBytes), doubleName, size * 2), size * 2).image;
+            DecodeDib(CheckedBytes(std::move(*doubleBytes), doubleName, size * 2), size * 2).image;
     return bitmap;
 }
 

@@ -125,7 +125,7 @@ DibResult failure(const QString& error) {
 
 } // namespace
 
-QString checkDib(const QByteArray& bytes, QSize expectedSize) {
+QString CheckDib(const QByteArray& bytes, QSize expectedSize) {
     if (expectedSize.width() <= 0 || expectedSize.height() <= 0) {
         return QStringLiteral("expected dimensions %1 x %2 are not a picture size")
             .arg(expectedSize.width())
@@ -150,8 +150,8 @@ QString checkDib(const QByteArray& bytes, QSize expectedSize) {
     return checkPalette(bytes);
 }
 
-DibResult decodeDib(const QByteArray& bytes, QSize expectedSize) {
-    if (QString error = checkDib(bytes, expectedSize); !error.isEmpty()) {
+DibResult DecodeDib(const QByteArray& bytes, QSize expectedSize) {
+    if (QString error = CheckDib(bytes, expectedSize); !error.isEmpty()) {
         return failure(error);
     }
     return {decodePixels(bytes, expectedSize), QString()};

@@ -17,10 +17,10 @@ struct DibResult {
 // information header, a palette of 256 entries (blue, green, red, 0) and the rows of 8-bit
 // pixels, bottom row first. Only a picture of exactly the given size in exactly that layout
 // is accepted; anything else is rejected with an error naming what is wrong.
-DibResult decodeDib(const QByteArray& bytes, QSize expectedSize);
+DibResult DecodeDib(const QByteArray& bytes, QSize expectedSize);
 
-// The checks decodeDib makes, without decoding: empty when the bytes are such a picture.
-QString checkDib(const QByteArray& bytes, QSize expectedSize);
+// The checks DecodeDib makes, without decoding: empty when the bytes are such a picture.
+QString CheckDib(const QByteArray& bytes, QSize expectedSize);
 
 // Where a picture's parts lie in its bytes: the palette after the 40-byte header, the rows
 // after the palette's 256 entries of 4 bytes.

@@ -30,7 +30,7 @@ QImage StoredPicture::Part(const QRect& area) const {
 }
 
 QImage StoredPicture::ToImage() const {
-    return isNull() ? QImage() : decodeDib(bytes_, size_).image;
+    return isNull() ? QImage() : DecodeDib(bytes_, size_).image;
 }
 
 } // namespace toolkit

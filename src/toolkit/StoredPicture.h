@@ -15,14 +15,14 @@ namespace toolkit {
 class StoredPicture {
 public:
     StoredPicture() = default;
-    // `bytes` must be such a picture of `size` (checkDib); they are shared, not copied.
+    // `bytes` must be such a picture of `size` (CheckDib); they are shared, not copied.
     StoredPicture(QByteArray bytes, QSize size);
 
     bool isNull() const { return bytes_.isNull(); }
     QSize size() const { return size_; }
     // The part `area` of the picture (clipped to it), in the screen's 32-bit form.
     QImage Part(const QRect& area) const;
-    // The whole picture, upright and 8-bit with its palette, as decodeDib gives it.
+    // The whole picture, upright and 8-bit with its palette, as DecodeDib gives it.
     QImage ToImage() const;
 
 private:

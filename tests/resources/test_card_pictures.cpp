@@ -104,7 +104,7 @@ int countPixels(const QImage& picture, QRect cardUnits, const std::function<bool
 
 QImage loadCard(const QString& name, int scale) {
     const QString suffix = scale == 1 ? QStringLiteral(".dib") : QStringLiteral("@2x.dib");
-    const toolkit::DibResult result = toolkit::decodeDib(
+    const toolkit::DibResult result = toolkit::DecodeDib(
         readAll(kResources + QStringLiteral("/cards/") + name + suffix), kCardSize * scale);
     if (!result.ok()) {
         qWarning("%s: %s", qPrintable(name), qPrintable(result.error));
@@ -227,7 +227,7 @@ void TestCardPictures::everyPictureHasTheExactFormat() {
     const QString suffix = scale == 1 ? QStringLiteral(".dib") : QStringLiteral("@2x.dib");
     const QByteArray bytes = readAll(kResources + QStringLiteral("/cards/") + name + suffix);
     QCOMPARE(bytes.size(), scale == 1 ? 14664 : 55464);
-    const toolkit::DibResult result = toolkit::decodeDib(bytes, kCardSize * scale);
+    const toolkit::DibResult result = toolkit::DecodeDib(bytes, kCardSize * scale);
     QVERIFY2(result.ok(), qPrintable(result.error));
 }
 

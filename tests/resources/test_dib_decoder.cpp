@@ -79,7 +79,7 @@ void TestDibDecoder::decodesWellFormedPicture_data() {
 
 void TestDibDecoder::decodesWellFormedPicture() {
     QFETCH(QSize, size);
-    const toolkit::DibResult result = toolkit::decodeDib(goodPicture(size), size);
+    const toolkit::DibResult result = toolkit::DecodeDib(goodPicture(size), size);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.image.size(), size);
     QCOMPARE(result.image.format(), QImage::Format_Indexed8);
@@ -128,14 +128,14 @@ void TestDibDecoder::rejectsMalformedPicture_data() {
 void TestDibDecoder::rejectsMalformedPicture() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expectedWords);
-    const toolkit::DibResult result = toolkit::decodeDib(bytes, kCardSize);
+    const toolkit::DibResult result = toolkit::DecodeDib(bytes, kCardSize);
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(expectedWords), qPrintable(result.error));
     QVERIFY(result.image.isNull());
 }
 
 void TestDibDecoder::rejectsImpossibleExpectedSize() {
-    const toolkit::DibResult result = toolkit::decodeDib(goodPicture(kCardSize), QSize(0, 136));
+    const toolkit::DibResult result = toolkit::DecodeDib(goodPicture(kCardSize), QSize(0, 136));
     QVERIFY(!result.ok());
     QVERIFY(result.image.isNull());
 }
@@ -161,7 +161,7 @@ void TestDibDecoder::storedPictureDrawsItsPartsUpright() {
     const QByteArray bytes = goodPicture(kCardSize);
     const toolkit::StoredPicture picture(bytes, kCardSize);
     QCOMPARE(picture.size(), kCardSize);
-    QCOMPARE(picture.ToImage(), toolkit::decodeDib(bytes, kCardSize).image);
+    QCOMPARE(picture.ToImage(), toolkit::DecodeDib(bytes, kCardSize).image);
     const QImage part = picture.Part(area);
     QCOMPARE(part.size(), drawn.size());
     if (drawn.isEmpty())

@@ -30,7 +30,7 @@ QImage contactSheet(QString* error) {
     QPainter painter(&sheet);
     for (CardId card : fullDeck()) {
         const toolkit::DibResult decoded =
-            toolkit::decodeDib(encodeDib(indexedCard(card, 1)), QSize(kCardWidth, kCardHeight));
+            toolkit::DecodeDib(encodeDib(indexedCard(card, 1)), QSize(kCardWidth, kCardHeight));
         if (!decoded.ok()) {
             *error = resourceName(card) + QStringLiteral(": ") + decoded.error;
             return {};
