@@ -7,7 +7,6 @@
 #include "model/LegalMoves.h"
 #include "model/Rules.h"
 #include "play/Glide.h"
-#include "play/Pickup.h"
 #include "table/TableBuilder.h"
 #include "toolkit/ClientArea.h"
 #include "toolkit/RealServices.h"
@@ -143,7 +142,7 @@ void MeasureGlide(int runs) {
     Game& game = table.game();
     for (int run = 0; run < runs; ++run) {
         TKarta* card = game.Piles()[1]->TopCard();
-        play::TakeTopCard(game, 1);
+        game.controller().Take(1);
         card->SetPosition({880, 551});
         BenchTable::Settle(30);
         const QPoint destination = game.Piles()[1]->FanPoint(game.Piles()[1]->Count());

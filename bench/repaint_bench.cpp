@@ -3,7 +3,6 @@
 // back and forth, and each step is drawn at once, as in the glide and the deal.
 #include "BenchTable.h"
 #include "play/Glide.h"
-#include "play/Pickup.h"
 #include "play/Placing.h"
 
 #include <QApplication>
@@ -72,7 +71,7 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     table = std::make_unique<BenchTable>();
     table->QuickDeal();
-    play::TakeTopCard(table->game(), 1);
+    table->game().controller().Take(1);
     BenchTable::Settle(50);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

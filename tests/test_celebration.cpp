@@ -2,7 +2,6 @@
 #include "TestTable.h"
 #include "celebration/Arc.h"
 #include "celebration/Celebration.h"
-#include "play/Pickup.h"
 #include "play/Placing.h"
 #include "table/StatusText.h"
 

@@ -69,6 +69,7 @@ private slots:
     void restartDealsTheSameNumber();
     void redoTakesBackAnUndo();
     void redoIsClearedByANewMoveAndADeal();
+    void redoWhileACardIsHeldPutsItBackOnce();
     void winnableOnlyDrawsWinnableDeals();
     void f2DealsOnlyWinnableDealsWhenAsked();
 };
@@ -226,6 +227,22 @@ void DealsTest::redoIsClearedByANewMoveAndADeal() {
     table.FinishDeal();
     table.form->RedoClick();
     QCOMPARE(table.game().MoveCount(), 0);
+}
+
+// The held card goes back to its pile once, by its own change, before the move is redone.
+void DealsTest::redoWhileACardIsHeldPutsItBackOnce() {
+    std::vector<model::What> heard;
+    TestTable table;
+    table.DealInOrder();
+    table.DragTop(1, 14);
+    table.form->Button3Click();
+    table.game().controller().Subscribe(
+        [&heard](const model::Change& change) { heard.push_back(change.what); });
+    table.HoldOver(*table.pile(2).TopCard(), 2);
+    table.form->RedoClick();
+    using model::What;
+    QCOMPARE(heard, (std::vector<What>{What::CardTaken, What::CardPutBack, What::MoveRedone}));
+    QCOMPARE(table.game().MoveCount(), 1);
 }
 
 void DealsTest::winnableOnlyDrawsWinnableDeals() {

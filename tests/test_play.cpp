@@ -1,8 +1,7 @@
 // Dragging cards under the rules, placing them, completing sets and winning.
 #include "TestTable.h"
-#include "play/Pickup.h"
+#include "play/DropArea.h"
 #include "play/Placing.h"
-#include "play/Rules.h"
 #include "table/StatusText.h"
 
 #include <QApplication>

@@ -20,8 +20,4 @@ void CarryHeldCardOver(Game& game, int pile) {
     card.BringToFront();
 }
 
-void PutBackHeldCard(Game& game) {
-    game.controller().PutBack();
-}
-
 } // namespace play

@@ -15,8 +15,4 @@ QPoint HoverPoint(const TStolik& pile);
 // Moves the held card to hover over pile `pile`; does nothing when no card is held.
 void CarryHeldCardOver(Game& game, int pile);
 
-// Puts the held card back on the pile it came from: it glides there as a refused drop's
-// card does and nothing is recorded. Does nothing when no card is held.
-void PutBackHeldCard(Game& game);
-
 } // namespace play

@@ -1,7 +1,6 @@
 #include "Dragging.h"
 
-#include "Pickup.h"
-#include "Rules.h"
+#include "DropArea.h"
 #include "table/Game.h"
 #include "toolkit/Services.h"
 
@@ -33,7 +32,7 @@ void PressCard(Game& game, toolkit::TControl* sender, toolkit::MouseButton butto
         return;
     DropHeldCard(game); // a press never leaves an earlier card hanging
     if (card->Movable() && card->PileNo() != 0)
-        TakeTopCard(game, card->PileNo());
+        game.controller().Take(card->PileNo());
 }
 
 void DragHeldCard(Game& game, toolkit::TShiftState shift) {

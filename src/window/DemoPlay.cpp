@@ -2,7 +2,6 @@
 
 #include "ShortestWins.h"
 #include "VerdictWatch.h"
-#include "play/Pickup.h"
 #include "play/Placing.h"
 #include "table/Game.h"
 

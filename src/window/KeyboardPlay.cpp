@@ -4,7 +4,6 @@
 #include "PileGrid.h"
 #include "play/Carrying.h"
 #include "play/Dragging.h"
-#include "play/Pickup.h"
 #include "table/Game.h"
 
 #include <QApplication>
@@ -129,7 +128,7 @@ bool KeyboardPlay::KeyPressed(const QKeyEvent& key) {
 bool KeyboardPlay::OtherKey(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape && Unmodified(key) && game_.model().Dragging()) {
         carried_ = 0;
-        play::PutBackHeldCard(game_);
+        game_.controller().PutBack();
         return true;
     }
     if (!ModifierOnly(key.key()))
@@ -200,7 +199,7 @@ void KeyboardPlay::Take() {
     const TKarta* top = game_.Piles()[framed_]->TopCard();
     if (!top || !top->Movable() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    play::TakeTopCard(game_, framed_);
+    game_.controller().Take(framed_);
     carried_ = game_.model().DragCard;
     play::CarryHeldCardOver(game_, framed_);
     frame_->raise();
@@ -208,7 +207,7 @@ void KeyboardPlay::Take() {
 
 void KeyboardPlay::PutBack() {
     if (HoldingByKeys())
-        play::PutBackHeldCard(game_);
+        game_.controller().PutBack();
     carried_ = 0;
 }
 

@@ -22,8 +22,6 @@
 #include "dealing/Deal.h"
 #include "play/Dragging.h"
 #include "play/HeldCardScroll.h"
-#include "play/Redo.h"
-#include "play/Undo.h"
 #include "table/StatusText.h"
 #include "table/TableBuilder.h"
 #include "toolkit/ElidedLabel.h"
@@ -246,7 +244,7 @@ void TForm1::RestartClick() {
 
 void TForm1::RedoClick() {
     EndDrag();
-    play::RedoUndoneMove(game_);
+    game_.controller().Redo();
 }
 
 void TForm1::SetWinnableOnly(bool on) {
@@ -271,7 +269,8 @@ void TForm1::ToggleVerdict() {
 
 void TForm1::Button3Click() {
     EndDrag();
-    play::UndoLastMove(game_);
+    // The dropped card may have completed the last set: a won game takes nothing back.
+    game_.controller().Undo();
 }
 
 void TForm1::Button1Click() {

@@ -4,12 +4,22 @@
 #include "PileFacts.h"
 #include "Referee.h"
 #include "TestTable.h"
-#include "play/Rules.h"
+#include "model/Rules.h"
 
 bool Playable(TestTable& table) {
     const TForm1& form = *table.form;
     return table.game().InputEnabled() && !form.Trozd.Enabled() && !form.Timer.Enabled();
 }
+
+namespace {
+
+// By the game's own rule, over what the piles show.
+bool MayPlace(const TStolik& pile, const TKarta& card) {
+    const TKarta* top = pile.TopCard();
+    return model::MayPlace(pile.Count(), top ? top->Rank() : 0, card.Rank());
+}
+
+} // namespace
 
 std::vector<Move> LegalMoves(TestTable& table) {
     Game& game = table.game();
@@ -20,7 +30,7 @@ std::vector<Move> LegalMoves(TestTable& table) {
         if (!card || !card->Movable() || IsBlue(from))
             continue;
         for (int b = 1; b <= PileCount; ++b)
-            if (b != a && play::MayPlace(*game.Piles()[b], *card))
+            if (b != a && MayPlace(*game.Piles()[b], *card))
                 moves.push_back({a, b});
     }
     return moves;

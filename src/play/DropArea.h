@@ -1,18 +1,10 @@
 #pragma once
 
-#include "model/Rules.h"
-#include "table/Karta.h"
 #include "table/Stolik.h"
 
 #include <QPoint>
 
 namespace play {
-
-// May the held card go on this pile, by the game's rules.
-inline bool MayPlace(const TStolik& pile, const TKarta& card) {
-    const TKarta* top = pile.TopCard();
-    return model::MayPlace(pile.Count(), top ? top->Rank() : 0, card.Rank());
-}
 
 // A drop counts for a pile only when the card's centre lies strictly inside it: a centre
 // on the edge is outside.
