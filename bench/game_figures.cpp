@@ -8,6 +8,7 @@
 #include "model/Rules.h"
 #include "play/Glide.h"
 #include "table/TableBuilder.h"
+#include "table/TableControls.h"
 #include "toolkit/ClientArea.h"
 #include "toolkit/RealServices.h"
 #include "window/DealChoice.h"
@@ -113,17 +114,12 @@ void MeasureConstructor() {
 
 // What FormCreate does (BuildTable), from a cold start: pictures loaded, 67 controls made.
 void MeasureFormCreate() {
-    // The window's side of a game, doing nothing: only the table is built here.
-    struct NoWindow final : GameEvents {
-        void ShowStatus(const QString&) override {}
-        toolkit::TColor TableColour() const override { return toolkit::clMoneyGreen; }
-        void SetTableColour(toolkit::TColor) override {}
-    } events;
-    BenchServices services;
+    // Only the table is built here, over an empty model.
+    model::Table model;
+    TableControls table(model);
     toolkit::ClientArea client;
-    Game game(services, events, services);
     const auto start = Clock::now();
-    BuildTable(game, &client, CardMouseHandlers{});
+    BuildTable(table, &client, CardMouseHandlers{});
     Sample("startup.formcreate_ms", MsSince(start));
 }
 

@@ -1,20 +1,27 @@
 # Fails when a file includes a header of a layer above its own, or when the model or the
 # solver include Qt. Layers, lowest first: model; solver and toolkit beside each other;
-# the view (table, play, dealing, celebration, dealfile); the window. The tools stand
-# apart: floranty-solve uses the solver and the model only, the card generator nothing of
-# the game (the toolkit's picture format alone, which knows nothing of the game).
+# the record; the view in three tiers of its own: the table (the card and pile controls,
+# their places, names and texts), then play, dealing, celebration and the deal file beside
+# each other (each uses the table, none another), then showing a change (the game on the
+# screen, which puts them together); the window. The tools stand apart: floranty-solve uses
+# the solver and the model only, the card generator nothing of the game (the toolkit's
+# picture format alone, which knows nothing of the game).
 # Both forms of include are read: "…" beside the file or under src/, and <…> when it names
 # one of the game's own headers under src/.
 # Run as: cmake -DSOURCE_DIR=<root> -DSTAMP=<file> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.21)
 
-set(view_folders table play dealing celebration dealfile)
 set(allowed_model model)
 set(allowed_solver model solver)
 set(allowed_toolkit toolkit)
 set(allowed_record model solver record)
-set(allowed_view model toolkit view)
-set(allowed_window model solver record toolkit view window)
+set(allowed_table model toolkit table)
+foreach(beside play dealing celebration dealfile)
+    set(allowed_${beside} model toolkit table ${beside})
+endforeach()
+set(allowed_showing model toolkit table play dealing celebration dealfile showing)
+set(allowed_window model solver record toolkit table play dealing celebration dealfile showing
+    window)
 set(allowed_tool_solve model solver tool_solve)
 set(allowed_tool_cardgen toolkit tool_cardgen)
 set(without_qt model solver tool_solve)
@@ -25,9 +32,6 @@ function(layer_of path result)
     set(layer "")
     if(path MATCHES "^src/([^/]+)/")
         set(layer ${CMAKE_MATCH_1})
-        if(layer IN_LIST view_folders)
-            set(layer view)
-        endif()
     elseif(path MATCHES "^tools/([^/]+)/")
         set(layer tool_${CMAKE_MATCH_1})
     endif()
@@ -80,7 +84,7 @@ foreach(source IN LISTS sources)
         endif()
         layer_of(${included} included_layer)
         if(NOT included_layer IN_LIST allowed_${layer})
-            list(APPEND faults "${source}: ${layer} includes ${included}")
+            list(APPEND faults "${source}: ${layer} must not include ${included} (${included_layer})")
         endif()
     endforeach()
 endforeach()

@@ -1,7 +1,8 @@
 #include "Celebration.h"
 
 #include "Arc.h"
-#include "table/Game.h"
+#include "CelebrationState.h"
+#include "table/StatusLine.h"
 #include "table/StatusText.h"
 #include "toolkit/Services.h"
 
@@ -9,8 +10,9 @@ namespace celebration {
 
 namespace {
 
-void StartFlight(Game& game, TKarta& card) {
-    CelebrationState& flight = game.celebration();
+constexpr toolkit::TColor WonPileColour = 0xAAAAAA;
+
+void StartFlight(CelebrationState& flight, TKarta& card) {
     card.BringToFront();
     flight.CelebStart = card.pos();
     flight.CelebTarget = HomePoint(flight.CelebCard);
@@ -31,35 +33,44 @@ int Drift(int channel, int d) {
     return channel + d >= 0 && channel + d <= 255 ? channel + d : channel;
 }
 
-void Flicker(Game& game) {
-    TStolik& pile = *game.Piles()[game.services().Random(PileCount) + 1];
+void Flicker(const PileControls& piles, toolkit::Services& services) {
+    TStolik& pile = *piles[services.Random(PileCount) + 1];
     pile.SetBrushStyle(toolkit::BrushStyle::Solid);
     const toolkit::TColor colour = toolkit::ColorToRGB(pile.BrushColor());
-    const int red = Drift(toolkit::RedOf(colour), game.services().Random(61) - 30);
-    const int green = Drift(toolkit::GreenOf(colour), game.services().Random(61) - 30);
-    const int blue = Drift(toolkit::BlueOf(colour), game.services().Random(61) - 30);
+    const int red = Drift(toolkit::RedOf(colour), services.Random(61) - 30);
+    const int green = Drift(toolkit::GreenOf(colour), services.Random(61) - 30);
+    const int blue = Drift(toolkit::BlueOf(colour), services.Random(61) - 30);
     pile.SetBrushColor(toolkit::RGBColor(red, green, blue));
 }
 
 } // namespace
 
-void AdvanceCelebration(Game& game) {
-    game.ShowStatus(WinText);
-    CelebrationState& flight = game.celebration();
-    TKarta& card = game.DeckCard(flight.CelebCard);
+void ShowWin(const PileControls& piles, CelebrationState& flight) {
+    for (TStolik* pile : piles) {
+        pile->SendToBack();
+        pile->SetBrushColor(WonPileColour);
+    }
+    flight.CelebCard = 1;
+    flight.CelebFrame = 0;
+}
+
+void AdvanceCelebration(const TableControls& table, CelebrationState& flight,
+                        toolkit::Services& services, StatusLine& status) {
+    status.ShowStatus(WinText);
+    TKarta& card = table.DeckCard(flight.CelebCard);
     if (flight.CelebFrame == 0) {
-        StartFlight(game, card);
+        StartFlight(flight, card);
     } else if (flight.CelebFrame <= flight.FlightLength) {
         FlyOneFrame(card, flight);
     } else {
         flight.CelebCard = flight.CelebCard % CardCount + 1;
         flight.CelebFrame = 0;
     }
-    Flicker(game);
+    Flicker(table.Piles(), services);
 }
 
-void GreyAllPiles(Game& game) {
-    for (TStolik* pile : game.Piles())
+void GreyAllPiles(const PileControls& piles) {
+    for (TStolik* pile : piles)
         pile->SetBrushColor(0x888888);
 }
 

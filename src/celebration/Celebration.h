@@ -1,6 +1,13 @@
 #pragma once
 
-class Game;
+#include "table/TableControls.h"
+
+struct CelebrationState;
+class StatusLine;
+
+namespace toolkit {
+class Services;
+}
 
 namespace celebration {
 
@@ -10,11 +17,16 @@ namespace celebration {
 // screen shows is drawn once.
 inline constexpr int TicksPerFrame = 3;
 
+// The win: every pile goes behind the cards and turns grey, and the celebration is to
+// throw Deck[1] home first.
+void ShowWin(const PileControls& piles, CelebrationState& flight);
+
 // One tick of the win celebration: the status reads the win, the current card is thrown
 // one frame further along its arc home, and one random pile drifts in colour.
-void AdvanceCelebration(Game& game);
+void AdvanceCelebration(const TableControls& table, CelebrationState& flight,
+                        toolkit::Services& services, StatusLine& status);
 
 // Greys every pile, touching nothing else (the window then starts the celebration timer).
-void GreyAllPiles(Game& game);
+void GreyAllPiles(const PileControls& piles);
 
 } // namespace celebration

@@ -1,14 +1,16 @@
 #include "DealFile.h"
 
 #include "DealFileFormat.h"
+#include "model/GameController.h"
 #include "model/Restore.h"
-#include "table/Game.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace dealfile {
+
+using model::CardCount;
 
 const char* const DealFileName = "konfig.cfg";
 
@@ -28,22 +30,22 @@ std::optional<DealFileContents> ReadDealFile() {
 }
 
 // The file holds Deck[52] first.
-void LayOut(Game& game, const std::array<std::uint8_t, CardCount>& cards) {
+void LayOut(model::GameController& controller, const std::array<std::uint8_t, CardCount>& cards) {
     std::array<std::uint8_t, CardCount> deck{};
     for (int n = 1; n <= CardCount; ++n)
         deck[static_cast<std::size_t>(n - 1)] = cards[static_cast<std::size_t>(CardCount - n)];
-    game.controller().Restore(model::LaidOutDeal(deck));
+    controller.Restore(model::LaidOutDeal(deck));
 }
 
 } // namespace
 
-void SaveDeal(Game& game) {
+void SaveDeal(const model::Table& table, toolkit::TColor colour) {
     DealFileContents contents;
-    contents.colour = game.TableColour();
-    if (game.InputEnabled()) {
+    contents.colour = colour;
+    if (table.InputEnabled()) {
         std::array<std::uint8_t, CardCount> cards{};
         for (int i = CardCount; i >= 1; --i)
-            cards[static_cast<std::size_t>(CardCount - i)] = game.model().Deck[i];
+            cards[static_cast<std::size_t>(CardCount - i)] = table.Deck[i];
         contents.cards = cards;
     }
     QSaveFile file(QString::fromLatin1(DealFileName));
@@ -53,13 +55,14 @@ void SaveDeal(Game& game) {
     file.commit();
 }
 
-void RestoreDeal(Game& game) {
+void RestoreDeal(model::GameController& controller,
+                 const std::function<void(toolkit::TColor)>& paintTable) {
     const std::optional<DealFileContents> contents = ReadDealFile();
     if (!contents)
         return;
-    game.SetTableColour(contents->colour);
+    paintTable(contents->colour);
     if (contents->cards)
-        LayOut(game, *contents->cards);
+        LayOut(controller, *contents->cards);
 }
 
 } // namespace dealfile

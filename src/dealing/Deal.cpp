@@ -1,8 +1,10 @@
 #include "Deal.h"
 
+#include "DealState.h"
 #include "model/DealOrder.h"
-#include "table/Game.h"
+#include "model/GameController.h"
 #include "table/Motion.h"
+#include "table/TableControls.h"
 
 namespace dealing {
 
@@ -10,44 +12,42 @@ namespace {
 
 constexpr int GlideTicks = 10;
 
-void SetUpCard(Game& game, TKarta& card, int n) {
-    DealState& deal = game.deal();
+void SetUpCard(const TableControls& table, DealState& deal, TKarta& card, int n) {
     deal.DealStart = card.pos();
-    deal.DealTarget = game.Piles()[model::DealPile(n)]->FanPoint(model::DealSlot(n));
+    deal.DealTarget = table.Piles()[model::DealPile(n)]->FanPoint(model::DealSlot(n));
     deal.DealSteps = GlideTicks;
     card.BringToFront();
 }
 
-void GlideStep(Game& game, TKarta& card) {
-    const DealState& deal = game.deal();
+void GlideStep(const DealState& deal, TKarta& card) {
     card.SetPosition(StepPoint(deal.DealStart, deal.DealTarget, deal.DealStep, deal.DealSteps));
     card.Repaint();
 }
 
-void LandCard(Game& game) {
-    game.deal().DealStep = -1;
-    game.controller().DealNextCard();
+void LandCard(model::GameController& controller, DealState& deal) {
+    deal.DealStep = -1;
+    controller.DealNextCard();
 }
 
 } // namespace
 
-void StartNewGame(Game& game, std::uint32_t dealNumber) {
-    game.controller().Shuffle(dealNumber, game.draws());
-    game.controller().StartDeal();
+void StartNewGame(model::GameController& controller, model::ShuffleDraws& draws,
+                  std::uint32_t dealNumber) {
+    controller.Shuffle(dealNumber, draws);
+    controller.StartDeal();
 }
 
-void AdvanceDeal(Game& game) {
-    const int n = game.model().DealIndex;
-    if (n < 1 || game.model().phase != model::Phase::Dealing)
+void AdvanceDeal(model::GameController& controller, const TableControls& table, DealState& deal) {
+    const int n = table.model().DealIndex;
+    if (n < 1 || table.model().phase != model::Phase::Dealing)
         return;
-    TKarta& card = game.DeckCard(n);
-    DealState& deal = game.deal();
+    TKarta& card = table.DeckCard(n);
     if (deal.DealStep == 0)
-        SetUpCard(game, card, n);
+        SetUpCard(table, deal, card, n);
     else if (deal.DealStep <= deal.DealSteps)
-        GlideStep(game, card);
+        GlideStep(deal, card);
     else
-        LandCard(game);
+        LandCard(controller, deal);
     ++deal.DealStep;
 }
 

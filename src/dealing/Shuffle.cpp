@@ -1,18 +1,18 @@
 #include "Shuffle.h"
 
-#include "table/Game.h"
+#include "table/TableControls.h"
 #include "toolkit/Services.h"
 
 namespace dealing {
 
 // The exchanges after step i touch only Deck[i + 1] and beyond, so the card shown at step i
 // is the one the whole shuffle leaves there.
-void ShowShuffle(Game& game) {
+void ShowShuffle(const TableControls& table, toolkit::Services& services) {
     for (int i = 1; i <= CardCount; ++i) {
-        TKarta& card = game.DeckCard(i);
+        TKarta& card = table.DeckCard(i);
         card.SetPosition(HomePoint(i));
         card.BringToFront();
-        game.services().Sleep(20);
+        services.Sleep(20);
         card.Repaint();
     }
 }

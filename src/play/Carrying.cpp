@@ -1,6 +1,6 @@
 #include "Carrying.h"
 
-#include "table/Game.h"
+#include "table/TableControls.h"
 
 namespace play {
 
@@ -12,11 +12,11 @@ QPoint HoverPoint(const TStolik& pile) {
     return pile.FanPoint(pile.Count()) + Lift;
 }
 
-void CarryHeldCardOver(Game& game, int pile) {
-    if (!game.model().Dragging())
+void CarryHeldCardOver(const TableControls& table, int pile) {
+    if (!table.model().Dragging())
         return;
-    TKarta& card = *game.DragCard();
-    card.SetPosition(HoverPoint(*game.Piles()[pile]));
+    TKarta& card = *table.DragCard();
+    card.SetPosition(HoverPoint(*table.Piles()[pile]));
     card.BringToFront();
 }
 

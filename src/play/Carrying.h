@@ -2,7 +2,7 @@
 
 #include <QPoint>
 
-class Game;
+class TableControls;
 class TStolik;
 
 namespace play {
@@ -13,6 +13,6 @@ namespace play {
 QPoint HoverPoint(const TStolik& pile);
 
 // Moves the held card to hover over pile `pile`; does nothing when no card is held.
-void CarryHeldCardOver(Game& game, int pile);
+void CarryHeldCardOver(const TableControls& table, int pile);
 
 } // namespace play

@@ -1,6 +1,6 @@
 #include "Glide.h"
 
-#include "table/Game.h"
+#include "table/Karta.h"
 #include "table/Motion.h"
 #include "toolkit/Services.h"
 
@@ -10,12 +10,12 @@ int GlideSteps(int dx, int dy) {
     return StepsOver(dx, dy, 5);
 }
 
-void GlideCard(Game& game, TKarta& card, QPoint start, QPoint destination) {
+void GlideCard(toolkit::Services& services, TKarta& card, QPoint start, QPoint destination) {
     const int n = GlideSteps(start.x() - destination.x(), start.y() - destination.y());
     for (int i = 1; i <= n; ++i) {
         card.SetPosition(StepPoint(start, destination, i, n));
         card.Repaint();
-        game.services().Sleep(1);
+        services.Sleep(1);
     }
 }
 

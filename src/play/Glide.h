@@ -2,8 +2,11 @@
 
 #include <QPoint>
 
-class Game;
 class TKarta;
+
+namespace toolkit {
+class Services;
+}
 
 namespace play {
 
@@ -12,6 +15,6 @@ int GlideSteps(int dx, int dy);
 
 // Moves the card from `start` to `destination` in GlideSteps steps, each drawn at once and
 // followed by a one-millisecond pause. Nothing else runs until the card has arrived.
-void GlideCard(Game& game, TKarta& card, QPoint start, QPoint destination);
+void GlideCard(toolkit::Services& services, TKarta& card, QPoint start, QPoint destination);
 
 } // namespace play

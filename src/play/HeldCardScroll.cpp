@@ -1,12 +1,13 @@
 #include "HeldCardScroll.h"
 
-#include "table/Game.h"
+#include "table/TableControls.h"
 
 namespace play {
 
-void KeepHeldCardUnderPointer(Game& game, const toolkit::TControl* held, QPoint shift) {
-    TKarta* card = game.DragCard();
-    if (!game.InputEnabled() || !game.model().Dragging() || card != held)
+void KeepHeldCardUnderPointer(const TableControls& table, const toolkit::TControl* held,
+                              QPoint shift) {
+    TKarta* card = table.DragCard();
+    if (!table.model().InputEnabled() || !table.model().Dragging() || card != held)
         return;
     card->SetPosition(card->pos() + shift);
 }

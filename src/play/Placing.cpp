@@ -1,26 +1,15 @@
 #include "Placing.h"
 
 #include "Glide.h"
-#include "table/Game.h"
+#include "table/TableControls.h"
 
 namespace play {
 
 namespace {
 
-constexpr toolkit::TColor WonPileColour = 0xAAAAAA;
-
-void ShowWin(Game& game) {
-    for (TStolik* pile : game.Piles()) {
-        pile->SendToBack();
-        pile->SetBrushColor(WonPileColour);
-    }
-    game.celebration().CelebCard = 1;
-    game.celebration().CelebFrame = 0;
-}
-
-void GlideInto(Game& game, TKarta& card, TStolik& pile, int slot, bool completed) {
+void GlideInto(toolkit::Services& services, TKarta& card, TStolik& pile, int slot, bool completed) {
     card.BringToFront();
-    GlideCard(game, card, card.pos(), pile.FanPoint(slot));
+    GlideCard(services, card, card.pos(), pile.FanPoint(slot));
     if (completed)
         pile.ShowCompleted();
     else
@@ -35,25 +24,25 @@ int SlotOf(const model::Pile& pile, int card) {
 }
 
 // In the order of the pack from Deck[52] down, as a deal lays them out.
-void GlideEachCardInPlace(Game& game) {
-    const model::Table& table = game.model();
+void GlideEachCardInPlace(const TableControls& table, toolkit::Services& services) {
+    const model::Table& model = table.model();
     for (int n = CardCount; n >= 1; --n) {
-        TKarta& card = game.DeckCard(n);
+        TKarta& card = table.DeckCard(n);
         const int p = card.PileNo();
         if (p == 0)
             continue;
-        GlideInto(game, card, *game.Piles()[p], SlotOf(table.Piles[p], card.Number()), false);
+        GlideInto(services, card, *table.Piles()[p], SlotOf(model.Piles[p], card.Number()), false);
         card.Repaint();
     }
 }
 
 // Pile by pile, bottom card first, so each card lies over the one below it.
-void PutEachCardInPlace(Game& game) {
-    const model::Table& table = game.model();
+void PutEachCardInPlace(const TableControls& table) {
+    const model::Table& model = table.model();
     for (int p = 1; p <= PileCount; ++p) {
-        TStolik& pile = *game.Piles()[p];
-        for (int k = 0; k < table.Piles[p].Count; ++k) {
-            TKarta& card = game.Card(table.Piles[p].Slot[static_cast<std::size_t>(k)]);
+        TStolik& pile = *table.Piles()[p];
+        for (int k = 0; k < model.Piles[p].Count; ++k) {
+            TKarta& card = table.Card(model.Piles[p].Slot[static_cast<std::size_t>(k)]);
             card.BringToFront();
             card.SetPosition(pile.FanPoint(k));
         }
@@ -62,30 +51,27 @@ void PutEachCardInPlace(Game& game) {
 
 } // namespace
 
-void SendHome(Game& game, TKarta& card) {
-    const int i = game.model().DeckIndexOf(card.Number());
-    GlideCard(game, card, card.pos(), HomePoint(i));
+void SendHome(const TableControls& table, toolkit::Services& services, TKarta& card) {
+    const int i = table.model().DeckIndexOf(card.Number());
+    GlideCard(services, card, card.pos(), HomePoint(i));
 }
 
-void ShowLanding(Game& game, TKarta& card, const model::Change& change) {
-    GlideInto(game, card, *game.Piles()[change.pile], change.slot, change.completed == change.pile);
-    if (change.won)
-        ShowWin(game);
+void ShowLanding(const TableControls& table, toolkit::Services& services,
+                 const model::Change& change) {
+    GlideInto(services, table.Card(change.card), *table.Piles()[change.pile], change.slot,
+              change.completed == change.pile);
 }
 
-void ShowRestored(Game& game, bool atOnce) {
-    const model::Table& table = game.model();
-    for (TStolik* pile : game.Piles())
+void ShowRestored(const TableControls& table, toolkit::Services& services, bool atOnce) {
+    for (TStolik* pile : table.Piles())
         pile->SetNormalLook();
     if (atOnce)
-        PutEachCardInPlace(game);
+        PutEachCardInPlace(table);
     else
-        GlideEachCardInPlace(game);
+        GlideEachCardInPlace(table, services);
     for (int p = 1; p <= PileCount; ++p)
-        if (table.Piles[p].Completed)
-            game.Piles()[p]->ShowCompleted();
-    if (table.phase == model::Phase::Won)
-        ShowWin(game);
+        if (table.model().Piles[p].Completed)
+            table.Piles()[p]->ShowCompleted();
 }
 
 } // namespace play

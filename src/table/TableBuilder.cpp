@@ -1,14 +1,14 @@
 #include "TableBuilder.h"
 
-#include "Game.h"
 #include "Names.h"
+#include "TableControls.h"
 #include "toolkit/BitmapResource.h"
 
 namespace {
 
-TKarta* MakeCard(Game& game, toolkit::ClientArea* client, int i,
+TKarta* MakeCard(const model::Table& model, toolkit::ClientArea* client, int i,
                  const CardMouseHandlers& handlers) {
-    auto* card = new TKarta(game.model(), i, client);
+    auto* card = new TKarta(model, i, client);
     const toolkit::BitmapResource bitmap = toolkit::LoadBitmapResource(
         PictureName(card->Suit(), card->Rank()), QSize(CardWidth, CardHeight));
     card->SetPicture(bitmap.picture, bitmap.doubleSize);
@@ -19,8 +19,8 @@ TKarta* MakeCard(Game& game, toolkit::ClientArea* client, int i,
     return card;
 }
 
-TStolik* MakePile(Game& game, toolkit::ClientArea* client, int p) {
-    auto* pile = new TStolik(game.model(), game.Cards(), p, client);
+TStolik* MakePile(const TableControls& table, toolkit::ClientArea* client, int p) {
+    auto* pile = new TStolik(table.model(), table.Cards(), p, client);
     const QPoint origin = PileOrigin(p);
     pile->SetBounds(origin.x(), origin.y(), PileWidth, PileHeight);
     pile->SetPenColor(toolkit::clWhite);
@@ -30,13 +30,13 @@ TStolik* MakePile(Game& game, toolkit::ClientArea* client, int p) {
 
 } // namespace
 
-void BuildTable(Game& game, toolkit::ClientArea* client, const CardMouseHandlers& handlers) {
-    game.celebration().CelebCard = 1;
+void BuildTable(TableControls& table, toolkit::ClientArea* client,
+                const CardMouseHandlers& handlers) {
     CardControls cards;
     for (int i = 1; i <= CardCount; ++i)
-        cards[i] = MakeCard(game, client, i, handlers);
+        cards[i] = MakeCard(table.model(), client, i, handlers);
     PileControls piles;
     for (int p = 1; p <= PileCount; ++p)
-        piles[p] = MakePile(game, client, p);
-    game.SetControls(cards, piles);
+        piles[p] = MakePile(table, client, p);
+    table.Set(cards, piles);
 }

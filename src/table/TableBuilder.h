@@ -2,8 +2,7 @@
 
 #include "toolkit/Control.h"
 
-class Game;
-class QWidget;
+class TableControls;
 
 // The handlers every card's mouse events go to.
 struct CardMouseHandlers {
@@ -15,4 +14,5 @@ struct CardMouseHandlers {
 // Lays the table out on `client`: the 52 cards in card-number order along the bottom row,
 // each with its picture, then the 15 empty hatched piles above them in the z-order.
 // Throws toolkit::ResourceError when a card picture is missing or malformed.
-void BuildTable(Game& game, toolkit::ClientArea* client, const CardMouseHandlers& handlers);
+void BuildTable(TableControls& table, toolkit::ClientArea* client,
+                const CardMouseHandlers& handlers);

@@ -3,7 +3,7 @@
 #include "Announcer.h"
 #include "ReadableTable.h"
 #include "TableSpeech.h"
-#include "table/Game.h"
+#include "showing/Game.h"
 #include "table/SpokenNames.h"
 #include "toolkit/ClientArea.h"
 

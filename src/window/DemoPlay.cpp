@@ -3,7 +3,7 @@
 #include "ShortestWins.h"
 #include "VerdictWatch.h"
 #include "play/Placing.h"
-#include "table/Game.h"
+#include "showing/Game.h"
 
 #include <QApplication>
 #include <QEvent>

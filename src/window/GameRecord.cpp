@@ -2,7 +2,7 @@
 
 #include "record/OpenedRecord.h"
 #include "record/RecordPlace.h"
-#include "table/Game.h"
+#include "showing/Game.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "FlashFrame.h"
 #include "ShortestWins.h"
 #include "VerdictWatch.h"
-#include "table/Game.h"
+#include "showing/Game.h"
 
 namespace {
 

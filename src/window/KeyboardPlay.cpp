@@ -4,7 +4,7 @@
 #include "PileGrid.h"
 #include "play/Carrying.h"
 #include "play/Dragging.h"
-#include "table/Game.h"
+#include "showing/Game.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -144,7 +144,7 @@ void KeyboardPlay::FocusChanged(QWidget* now) {
 void KeyboardPlay::Frame(int pile) {
     framed_ = pile;
     if (HoldingByKeys())
-        play::CarryHeldCardOver(game_, pile);
+        play::CarryHeldCardOver(game_.controls(), pile);
     frame_->Surround(game_.Piles()[pile]->geometry());
 }
 
@@ -187,7 +187,7 @@ void KeyboardPlay::TakeOrDrop() {
         return;
     if (HoldingByKeys()) {
         carried_ = 0;
-        play::DropHeldCard(game_);
+        play::DropHeldCard(game_.controller(), game_.controls());
         frame_->raise();
     } else if (!game_.model().Dragging()) {
         Take();
@@ -201,7 +201,7 @@ void KeyboardPlay::Take() {
         return;
     game_.controller().Take(framed_);
     carried_ = game_.model().DragCard;
-    play::CarryHeldCardOver(game_, framed_);
+    play::CarryHeldCardOver(game_.controls(), framed_);
     frame_->raise();
 }
 

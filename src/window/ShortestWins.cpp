@@ -2,9 +2,9 @@
 
 #include "QueuedPost.h"
 #include "SolverPositions.h"
+#include "showing/Game.h"
 #include "solver/PositionText.h"
 #include "solver/Solver.h"
-#include "table/Game.h"
 
 ShortestWins::ShortestWins(Game& game) : game_(game), service_(QueuedOn(this), WarnOfFailure()) {}
 
@@ -23,7 +23,8 @@ void ShortestWins::Find(Use use) {
             return solver::Service::Result();
         return solver::Service::Result([this, key, use, moves = std::move(solution.moves)] {
             wins_[key] = moves;
-            if (game_.InputEnabled() && key == solver::FormatPosition(SolverPosition(game_.model())))
+            if (game_.InputEnabled() &&
+                key == solver::FormatPosition(SolverPosition(game_.model())))
                 use(moves);
         });
     });

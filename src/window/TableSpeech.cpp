@@ -3,8 +3,8 @@
 #include "FocusFrame.h"
 #include "KeyboardPlay.h"
 #include "VerdictWatch.h"
+#include "showing/Game.h"
 #include "table/Announcements.h"
-#include "table/Game.h"
 #include "table/SpokenNames.h"
 #include "toolkit/Accessibility.h"
 

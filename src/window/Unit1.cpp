@@ -23,7 +23,6 @@
 #include "play/Dragging.h"
 #include "play/HeldCardScroll.h"
 #include "table/StatusText.h"
-#include "table/TableBuilder.h"
 #include "toolkit/ElidedLabel.h"
 #include "toolkit/IconFile.h"
 #include "toolkit/ScrollView.h"
@@ -90,7 +89,7 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     CreateTimers();
     ConnectCommands();
     OnCapturedScroll = [this](toolkit::TControl* held, QPoint shift) {
-        play::KeepHeldCardUnderPointer(game_, held, shift);
+        play::KeepHeldCardUnderPointer(game_.controls(), held, shift);
     };
     FormCreate();
     assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, NoteLabel, Client(), services,
@@ -203,12 +202,12 @@ void TForm1::FormCreate() {
     handlers.up = [this](toolkit::TControl* sender, toolkit::MouseButton button,
                          toolkit::TShiftState shift, int x,
                          int y) { KartaMouseUp(sender, button, shift, x, y); };
-    BuildTable(game_, Client(), handlers);
+    game_.BuildTable(Client(), handlers);
 }
 
 void TForm1::EndDrag() {
     CancelCapture();
-    play::DropHeldCard(game_);
+    play::DropHeldCard(game_.controller(), game_.controls());
 }
 
 void TForm1::RozdajClick() {
@@ -225,7 +224,7 @@ void TForm1::DealNumber(std::uint32_t dealNumber) {
     // The shuffle holds the window: lay the strip out for the new number first, or the
     // label would keep its old width and show a cut piece of the text meanwhile.
     ToolBar1->layout()->activate();
-    dealing::StartNewGame(game_, dealNumber);
+    dealing::StartNewGame(game_.controller(), game_.draws(), dealNumber);
     // Clicks and keys made while the shuffle held the window would each shuffle again.
     toolkit::DropStoredInput();
 }
@@ -353,38 +352,40 @@ void TForm1::ZapiszClick() {
 }
 
 void TForm1::Button2Click() {
-    celebration::GreyAllPiles(game_);
+    celebration::GreyAllPiles(game_.Piles());
     Timer.SetEnabled(true);
 }
 void TForm1::TimerTimer() {
-    celebration::AdvanceCelebration(game_);
+    celebration::AdvanceCelebration(game_.controls(), game_.celebration(), services_,
+                                    game_.status());
 }
 void TForm1::TrozdTimer() {
-    dealing::AdvanceDeal(game_);
+    dealing::AdvanceDeal(game_.controller(), game_.controls(), game_.deal());
 }
 void TForm1::Shuffle() {
     game_.controller().Shuffle(game_.model().DealNumber, game_.draws());
 }
 void TForm1::SaveDeal() {
-    dealfile::SaveDeal(game_);
+    dealfile::SaveDeal(game_.model(), Color());
 }
 void TForm1::RestoreDeal() {
-    dealfile::RestoreDeal(game_);
+    dealfile::RestoreDeal(game_.controller(),
+                          [this](toolkit::TColor colour) { PaintTable(colour); });
 }
 
 void TForm1::KartaMouseDown(toolkit::TControl* sender, toolkit::MouseButton button,
                             toolkit::TShiftState /*shift*/, int /*x*/, int /*y*/) {
-    play::PressCard(game_, sender, button);
+    play::PressCard(game_.controller(), game_.controls(), sender, button);
 }
 
 void TForm1::KartaMouseMove(toolkit::TControl* /*sender*/, toolkit::TShiftState shift, int /*x*/,
                             int /*y*/) {
-    play::DragHeldCard(game_, shift);
+    play::DragHeldCard(game_.controls(), game_.pointer(), services_, shift);
 }
 
 void TForm1::KartaMouseUp(toolkit::TControl* /*sender*/, toolkit::MouseButton button,
                           toolkit::TShiftState /*shift*/, int /*x*/, int /*y*/) {
-    play::ReleaseCard(game_, button);
+    play::ReleaseCard(game_.controller(), game_.controls(), button);
 }
 
 void TForm1::ShowStatus(const QString& text) {
@@ -419,14 +420,6 @@ void TForm1::PhaseChanged(model::Phase phase) {
         assistant_->TableChanged();
     if (phase == model::Phase::Won && keyboard_)
         keyboard_->HideFrame(); // nothing to point at while the cards fly home
-}
-
-toolkit::TColor TForm1::TableColour() const {
-    return Color();
-}
-
-void TForm1::SetTableColour(toolkit::TColor colour) {
-    PaintTable(colour);
 }
 
 void TForm1::OpenRecord(bool bringBack) {

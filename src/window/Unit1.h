@@ -3,8 +3,8 @@
 #include "CommandTarget.h"
 #include "ReadableTable.h"
 #include "dealing/DealDraws.h"
-#include "table/Game.h"
-#include "table/GameEvents.h"
+#include "showing/Game.h"
+#include "table/StatusLine.h"
 #include "toolkit/Button.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
@@ -27,7 +27,7 @@ class Services;
 // The main window: the toolbar with the game's commands and the status label, the two
 // timers that drive the deal and the win celebration, and the table of cards and piles.
 class TForm1 : public toolkit::TForm,
-               private GameEvents,
+               private StatusLine,
                public CommandTarget,
                public ReadableTable {
 public:
@@ -124,8 +124,6 @@ private:
     void SettingSaved(bool saved);
 
     void ShowStatus(const QString& text) override;
-    toolkit::TColor TableColour() const override;
-    void SetTableColour(toolkit::TColor colour) override;
     // Each change of the game: the timers and "Cofnij" follow the phase, and a table the
     // player may think about has its verdict worked out again.
     void GameChanged(const model::Change& change);

@@ -2,9 +2,9 @@
 
 #include "QueuedPost.h"
 #include "SolverPositions.h"
+#include "showing/Game.h"
 #include "solver/PositionText.h"
 #include "solver/Solver.h"
-#include "table/Game.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "WayBack.h"
 
 #include "VerdictWatch.h"
-#include "table/Game.h"
+#include "showing/Game.h"
 
 WayBack::WayBack(Game& game, VerdictWatch& verdict, std::function<void()> undo)
     : game_(game), verdict_(verdict), undo_(std::move(undo)) {}

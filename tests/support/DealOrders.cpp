@@ -1,6 +1,6 @@
 #include "DealOrders.h"
 
-#include "table/Game.h"
+#include "showing/Game.h"
 
 #include <algorithm>
 
