@@ -4,6 +4,8 @@
 #include "Play.h"
 #include "Restore.h"
 
+#include <algorithm>
+
 namespace model {
 
 namespace {
@@ -16,9 +18,11 @@ Change Of(What what) {
 
 } // namespace
 
-int GameController::Subscribe(Listener listener, Order order) {
-    const auto place = order == Order::AheadOfOthers ? listeners_.begin() : listeners_.end();
-    listeners_.insert(place, {++lastSubscription_, std::move(listener)});
+// After the last listener of its stage.
+int GameController::Subscribe(Listener listener, Stage stage) {
+    const auto place = std::find_if(listeners_.begin(), listeners_.end(),
+                                    [stage](const Subscriber& s) { return s.stage > stage; });
+    listeners_.insert(place, {++lastSubscription_, stage, std::move(listener)});
     return lastSubscription_;
 }
 

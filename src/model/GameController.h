@@ -27,12 +27,18 @@ public:
     using Listener = std::function<void(const Change&)>;
 
     const Table& table() const { return table_; }
-    // Listeners are called in the order they subscribed, after the model shows the change.
+    // When a listener hears of a change, once the model shows it: stage by stage in this
+    // order, and within a stage in the order they subscribed. Showing a change holds the
+    // window for a while (the shuffle, a glide), so what must not wait for the cards hears
+    // of it before they move.
+    enum class Stage : std::uint8_t {
+        Keep,   // what keeps the game's story: the player's record
+        Follow, // what follows the game's state: the window's timers and commands
+        Show,   // the table on the screen: its cards and piles
+        Tell,   // what tells of the change once the table shows it: speech, watchers
+    };
     // A listener that goes before the controller unsubscribes with the number it was given.
-    // One that must hear of a change before any other (say, before a glide that blocks for a
-    // while) subscribes ahead of those already there.
-    enum class Order { AfterOthers, AheadOfOthers };
-    int Subscribe(Listener listener, Order order = Order::AfterOthers);
+    int Subscribe(Listener listener, Stage stage = Stage::Tell);
     void Unsubscribe(int subscription);
 
     // Dealing: the shuffle lines the pack up (ShuffleBegun), the deal begins (DealBegun)
@@ -69,6 +75,7 @@ private:
     Table table_;
     struct Subscriber {
         int id = 0;
+        Stage stage = Stage::Tell;
         Listener listener;
     };
     std::vector<Subscriber> listeners_;

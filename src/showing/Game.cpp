@@ -8,5 +8,6 @@ void Game::BuildTable(toolkit::ClientArea* client, const CardMouseHandlers& hand
     if (shown_)
         return;
     shown_ = true;
-    controller_.Subscribe([this](const model::Change& change) { ShowChange(scene_, change); });
+    controller_.Subscribe([this](const model::Change& change) { ShowChange(scene_, change); },
+                          model::GameController::Stage::Show);
 }

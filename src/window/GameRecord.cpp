@@ -16,7 +16,7 @@ GameRecord::GameRecord(Game& game, QLabel* label, std::function<void(const QStri
     // Kept before the table shows it: a shuffle or a glide holds the window for a while.
     subscription_ = game_.controller().Subscribe(
         [this](const model::Change& change) { Changed(change, game_.model()); },
-        model::GameController::Order::AheadOfOthers);
+        model::GameController::Stage::Keep);
     const QString folder = record::RecordFolder();
     if (!folder.isEmpty() && QFileInfo::exists(folder + '/' + record::RecordFileName))
         Opened();

@@ -75,7 +75,8 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     : TForm(services, LoadTableColour().value_or(toolkit::clMoneyGreen)), Timer(services, 6),
       Trozd(services, 1), services_(services), game_(services, *this, draws ? *draws : dealDraws_) {
     // Before the table's own view: the timers follow the phase before a card moves.
-    game_.controller().Subscribe([this](const model::Change& change) { GameChanged(change); });
+    game_.controller().Subscribe([this](const model::Change& change) { GameChanged(change); },
+                                 model::GameController::Stage::Follow);
     winnableOnly_ = LoadWinnableOnly();
     dealAhead_ = std::make_unique<WinnableDealAhead>(services);
     if (winnableOnly_)
@@ -106,10 +107,12 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
     });
     speech_ =
         std::make_unique<TableSpeech>(game_, *keyboard_, this, Client(), assistant_->verdict());
-    game_.controller().Subscribe([this](const model::Change& change) {
-        if (speech_)
-            speech_->Changed(change);
-    });
+    game_.controller().Subscribe(
+        [this](const model::Change& change) {
+            if (speech_)
+                speech_->Changed(change);
+        },
+        model::GameController::Stage::Tell);
     assistant_->OnHint([this](int from, int to) { speech_->Hinted(from, to); });
     InstallTableAccessibility();
 }

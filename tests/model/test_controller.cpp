@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 using model::Change;
 using model::GameController;
@@ -112,6 +114,7 @@ private slots:
     void savedDealLaysOutAsDealt();
     void restoreRefusesATableTheGameCannotBeIn_data();
     void restoreRefusesATableTheGameCannotBeIn();
+    void listenersHearStageByStage();
 };
 
 // From the dealt sevens, after `before`, the verb sends exactly one Change, over the table
@@ -360,6 +363,26 @@ void ControllerTest::restoreRefusesATableTheGameCannotBeIn() {
     QVERIFY(!game.Restore(broken));
     QVERIFY(game.table() == Table{});
     QCOMPARE(int(heard.changes.size()), 0);
+}
+
+// Whatever the order they subscribed in, the listeners hear a change stage by stage, and
+// within a stage first come, first served; one gone stays silent.
+void ControllerTest::listenersHearStageByStage() {
+    using Stage = GameController::Stage;
+    GameController game;
+    std::vector<std::string> heard;
+    const auto hear = [&heard](std::string name) {
+        return [&heard, name](const Change&) { heard.push_back(name); };
+    };
+    game.Subscribe(hear("tell"));
+    game.Subscribe(hear("show"), Stage::Show);
+    const int gone = game.Subscribe(hear("gone"), Stage::Follow);
+    game.Subscribe(hear("follow"), Stage::Follow);
+    game.Subscribe(hear("keep"), Stage::Keep);
+    game.Subscribe(hear("show again"), Stage::Show);
+    game.Unsubscribe(gone);
+    game.Clear();
+    QCOMPARE(heard, (std::vector<std::string>{"keep", "follow", "show", "show again", "tell"}));
 }
 
 QTEST_APPLESS_MAIN(ControllerTest)
