@@ -411,11 +411,15 @@ void TestSpeech::pilesRenamedWithTheirNewTop() {
 void TestSpeech::readingKeys() {
     TestTable table;
     table.DealInOrder();
+    // I reads the verdict too once the solver has it: wait for it, so that I says it.
+    const VerdictWatch& watch = table.form->assistant().verdict();
+    QTRY_VERIFY(!watch.Text().isEmpty());
     Listening listening;
     Keys(table, {Qt::Key_I});
     QTRY_VERIFY(!Announced().isEmpty());
-    QCOMPARE(Announced().back(),
-             QStringLiteral("Ruch 0. Rozdanie nr %1.").arg(table.model().DealNumber));
+    QCOMPARE(Announced().back(), QStringLiteral("Ruch 0. %1. Rozdanie nr %2.")
+                                     .arg(watch.Text())
+                                     .arg(table.model().DealNumber));
     Keys(table, {Qt::Key_3, Qt::Key_T});
     const QString said = Announced().back();
     QVERIFY2(said.startsWith("Stół. 1: ") && said.endsWith("14: pusty; 15: pusty"),
