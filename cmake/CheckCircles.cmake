@@ -7,27 +7,7 @@
 # Run as: cmake -DSOURCE_DIR=<root> [-DSTAMP=<file>] -P CheckCircles.cmake
 cmake_minimum_required(VERSION 3.21)
 
-# Where an include line leads, as a path from the root; empty for a header not the game's
-# own (the standard library's, Qt's).
-function(included_path source line result)
-    set(found "")
-    get_filename_component(dir ${SOURCE_DIR}/${source} DIRECTORY)
-    if(line MATCHES "\"([^\"]+)\"")
-        set(name ${CMAKE_MATCH_1})
-        set(candidates ${dir}/${name} ${SOURCE_DIR}/src/${name})
-    elseif(line MATCHES "<([^>]+)>")
-        set(name ${CMAKE_MATCH_1})
-        set(candidates ${SOURCE_DIR}/src/${name})
-    endif()
-    foreach(candidate IN LISTS candidates)
-        if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
-            get_filename_component(absolute ${candidate} ABSOLUTE)
-            file(RELATIVE_PATH found ${SOURCE_DIR} ${absolute})
-            break()
-        endif()
-    endforeach()
-    set(${result} "${found}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/IncludedPath.cmake)
 
 function(unit_of path result)
     string(REGEX REPLACE "\\.[^./]*$" "" unit "${path}")
