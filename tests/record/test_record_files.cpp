@@ -388,7 +388,7 @@ void RecordFilesTest::resumedGameKeepsItsRedoListAndCounts() {
 }
 
 // Two moves taken back, then a redo the table no longer allows: the game forgets both, and
-// so does the game brought back; its next move is then a move of its own, not a redo.
+// so does the game brought back, which counts them as two moves and two undos.
 void RecordFilesTest::resumedGameHasForgottenARefusedRedo() {
     QTemporaryDir folder;
     model::Table left;
