@@ -15,6 +15,14 @@
 
 namespace {
 
+// Makes `count` moves that keep the deal winnable.
+void MakeSafeMoves(RecordedPlay& play, int count) {
+    for (int k = 0; k < count; ++k) {
+        const auto [from, to] = play.SafeMove();
+        play.Move(from, to);
+    }
+}
+
 // Runs `statement` on the record in `folder` with a connection of its own.
 bool Execute(const QString& folder, const QString& statement, const QVariant& value = {}) {
     bool done = false;
@@ -81,10 +89,7 @@ void RecordFilesTest::EndedAndOpen(const QString& folder, int moves) {
     Session session(folder, 100);
     for (std::uint32_t deal : {winnable_[0], winnable_[1]}) {
         session.play.Deal(deal);
-        for (int k = 0; k < moves; ++k) {
-            const auto [from, to] = session.play.SafeMove();
-            session.play.Move(from, to);
-        }
+        MakeSafeMoves(session.play, moves);
     }
 }
 
@@ -366,10 +371,7 @@ void RecordFilesTest::resumedGameKeepsItsRedoListAndCounts() {
     {
         Session first(folder.path(), 100);
         first.play.Deal(winnable_[0]);
-        for (int k = 0; k < 2; ++k) {
-            const auto [from, to] = first.play.SafeMove();
-            first.play.Move(from, to);
-        }
+        MakeSafeMoves(first.play, 2);
         first.play.Undo();
         const auto [from, to] = first.play.SafeMove();
         first.play.Move(from, to);
@@ -395,10 +397,7 @@ void RecordFilesTest::resumedGameHasForgottenARefusedRedo() {
     {
         Session first(folder.path(), 100);
         first.play.Deal(winnable_[1]);
-        for (int k = 0; k < 2; ++k) {
-            const auto [from, to] = first.play.SafeMove();
-            first.play.Move(from, to);
-        }
+        MakeSafeMoves(first.play, 2);
         first.play.Undo();
         first.play.Undo();
         QCOMPARE(first.play.table.Redoable.size(), std::size_t{2});
