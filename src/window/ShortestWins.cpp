@@ -2,16 +2,17 @@
 
 #include "QueuedPost.h"
 #include "SolverPositions.h"
-#include "showing/Game.h"
+#include "model/Table.h"
 #include "solver/PositionText.h"
 #include "solver/Solver.h"
 
-ShortestWins::ShortestWins(Game& game) : game_(game), service_(QueuedOn(this), WarnOfFailure()) {}
+ShortestWins::ShortestWins(const model::Table& table)
+    : table_(table), service_(QueuedOn(this), WarnOfFailure()) {}
 
 void ShortestWins::Find(Use use) {
-    if (!game_.InputEnabled())
+    if (!table_.InputEnabled())
         return;
-    const solver::Position position = SolverPosition(game_.model());
+    const solver::Position position = SolverPosition(table_);
     const std::string key = solver::FormatPosition(position);
     if (const auto found = wins_.find(key); found != wins_.end()) {
         use(found->second);
@@ -23,8 +24,7 @@ void ShortestWins::Find(Use use) {
             return solver::Service::Result();
         return solver::Service::Result([this, key, use, moves = std::move(solution.moves)] {
             wins_[key] = moves;
-            if (game_.InputEnabled() &&
-                key == solver::FormatPosition(SolverPosition(game_.model())))
+            if (table_.InputEnabled() && key == solver::FormatPosition(SolverPosition(table_)))
                 use(moves);
         });
     });

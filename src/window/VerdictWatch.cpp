@@ -2,7 +2,7 @@
 
 #include "QueuedPost.h"
 #include "SolverPositions.h"
-#include "showing/Game.h"
+#include "model/Table.h"
 #include "solver/PositionText.h"
 #include "solver/Solver.h"
 
@@ -29,9 +29,9 @@ bool Judge(const std::vector<solver::Position>& positions, VerdictWatch::Verdict
 
 } // namespace
 
-VerdictWatch::VerdictWatch(Game& game, QLabel* label, QLabel* noteLabel,
+VerdictWatch::VerdictWatch(const model::Table& table, QLabel* label, QLabel* noteLabel,
                            toolkit::Services& services)
-    : game_(game), label_(label), noteLabel_(noteLabel), noteTimer_(services, NoteMs),
+    : table_(table), label_(label), noteLabel_(noteLabel), noteTimer_(services, NoteMs),
       service_(QueuedOn(this), WarnOfFailure()) {
     noteTimer_.OnTimer = [this] { EndBriefNote(); };
 }
@@ -100,14 +100,14 @@ void VerdictWatch::Refresh() {
     service_.CancelAll();
     current_.clear();
     working_ = false;
-    if (!game_.InputEnabled()) {
+    if (!table_.InputEnabled()) {
         waiting_ = nullptr;
         text_.clear();
         if (label_)
             label_->clear();
         return;
     }
-    const std::vector<solver::Position> positions = PositionsAfterEachMove(game_.model());
+    const std::vector<solver::Position> positions = PositionsAfterEachMove(table_);
     std::vector<std::string> keys;
     Verdicts verdicts;
     for (const solver::Position& position : positions) {

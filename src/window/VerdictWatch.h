@@ -13,9 +13,11 @@
 #include <unordered_map>
 #include <vector>
 
-class Game;
 class QLabel;
 
+namespace model {
+struct Table;
+}
 namespace toolkit {
 class Services;
 }
@@ -39,7 +41,9 @@ public:
     using Verdicts = std::vector<std::optional<solver::Verdict>>;
     using Listener = std::function<void(const VerdictNews&)>;
 
-    VerdictWatch(Game& game, QLabel* label, QLabel* noteLabel, toolkit::Services& services);
+    // `table` is the model of the game in view.
+    VerdictWatch(const model::Table& table, QLabel* label, QLabel* noteLabel,
+                 toolkit::Services& services);
 
     // The table changed: the verdict is worked out again, and whatever waited for the
     // verdict on the old table is forgotten.
@@ -76,7 +80,7 @@ private:
     void EndBriefNote();
     static VerdictNews NewsOf(const Verdicts& verdicts);
 
-    Game& game_;
+    const model::Table& table_;
     QPointer<QLabel> label_;
     QPointer<QLabel> noteLabel_;
     std::unordered_map<std::string, solver::Verdict> known_;

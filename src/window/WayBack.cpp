@@ -1,13 +1,13 @@
 #include "WayBack.h"
 
 #include "VerdictWatch.h"
-#include "showing/Game.h"
+#include "model/Table.h"
 
-WayBack::WayBack(Game& game, VerdictWatch& verdict, std::function<void()> undo)
-    : game_(game), verdict_(verdict), undo_(std::move(undo)) {}
+WayBack::WayBack(const model::Table& table, VerdictWatch& verdict, std::function<void()> undo)
+    : table_(table), verdict_(verdict), undo_(std::move(undo)) {}
 
 void WayBack::Go() {
-    if (!game_.InputEnabled())
+    if (!table_.InputEnabled())
         return;
     verdict_.WhenKnown([this](const VerdictWatch::Verdicts& verdicts) {
         if (const std::optional<int> target = VerdictWatch::LastWinnable(verdicts))
@@ -19,10 +19,10 @@ void WayBack::Go() {
 
 // One animated undo at a time, as "Cofnij" does them.
 void WayBack::GoBackTo(int moveCount) {
-    while (game_.InputEnabled() && game_.MoveCount() > moveCount) {
-        const int before = game_.MoveCount();
+    while (table_.InputEnabled() && table_.history.MoveCount > moveCount) {
+        const int before = table_.history.MoveCount;
         undo_();
-        if (game_.MoveCount() >= before)
+        if (table_.history.MoveCount >= before)
             break;
     }
 }
