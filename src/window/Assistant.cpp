@@ -1,10 +1,11 @@
 #include "Assistant.h"
 
-#include "showing/Game.h"
+#include "model/GameController.h"
 
-Assistant::Assistant(Game& game, QLabel* verdict, QLabel* note, QWidget* client,
-                     toolkit::Services& services, std::function<void()> undo)
-    : verdict_(game.model(), verdict, note, services), wins_(game.model()),
-      hint_(game, client, wins_, verdict_, services),
-      wayBack_(game.model(), verdict_, std::move(undo)),
-      demo_(game, wins_, verdict_, services, [this] { verdict_.TableChanged(); }) {}
+Assistant::Assistant(model::GameController& controller, const TableControls& controls,
+                     QLabel* verdict, QLabel* note, QWidget* client, toolkit::Services& services,
+                     std::function<void()> undo)
+    : verdict_(controller.table(), verdict, note, services), wins_(controller.table()),
+      hint_(controls, client, wins_, verdict_, services),
+      wayBack_(controller.table(), verdict_, std::move(undo)),
+      demo_(controller, wins_, verdict_, services, [this] { verdict_.TableChanged(); }) {}

@@ -8,10 +8,13 @@
 
 #include <functional>
 
-class Game;
 class QLabel;
 class QWidget;
+class TableControls;
 
+namespace model {
+class GameController;
+}
 namespace toolkit {
 class Services;
 }
@@ -21,9 +24,11 @@ class Services;
 // back to the last table that could still be won, and the demo that plays a shortest win.
 class Assistant {
 public:
-    // `undo` takes one move back as "Cofnij" does.
-    Assistant(Game& game, QLabel* verdict, QLabel* note, QWidget* client,
-              toolkit::Services& services, std::function<void()> undo);
+    // The demo plays through `controller`; the hint flashes over `controls`, the cards and
+    // piles on `client`. `undo` takes one move back as "Cofnij" does.
+    Assistant(model::GameController& controller, const TableControls& controls, QLabel* verdict,
+              QLabel* note, QWidget* client, toolkit::Services& services,
+              std::function<void()> undo);
 
     // After a landing, an undo or a deal: the verdict is worked out again.
     void TableChanged() { verdict_.TableChanged(); }

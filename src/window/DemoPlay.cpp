@@ -2,8 +2,7 @@
 
 #include "ShortestWins.h"
 #include "VerdictWatch.h"
-#include "play/Placing.h"
-#include "showing/Game.h"
+#include "model/GameController.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,9 +14,9 @@ constexpr int DemoInterval = 200; // between two moves, when a click or key may 
 
 } // namespace
 
-DemoPlay::DemoPlay(Game& game, ShortestWins& wins, VerdictWatch& verdict,
+DemoPlay::DemoPlay(model::GameController& controller, ShortestWins& wins, VerdictWatch& verdict,
                    toolkit::Services& services, std::function<void()> changed)
-    : game_(game), wins_(wins), verdict_(verdict), changed_(std::move(changed)),
+    : controller_(controller), wins_(wins), verdict_(verdict), changed_(std::move(changed)),
       timer_(services, DemoInterval) {
     timer_.OnTimer = [this] { Step(); };
 }
@@ -47,13 +46,14 @@ void DemoPlay::Stop() {
 
 // Each move as if dragged: taken off its pile and placed, recorded, shown, glided.
 void DemoPlay::Step() {
-    if (moves_.empty() || !game_.InputEnabled() || game_.model().Dragging()) {
+    const model::Table& table = controller_.table();
+    if (moves_.empty() || !table.InputEnabled() || table.Dragging()) {
         Stop();
         return;
     }
     const solver::Move move = moves_.back();
     moves_.pop_back();
-    game_.controller().Move(move.from, move.to);
+    controller_.Move(move.from, move.to);
     changed_();
     if (moves_.empty())
         Stop();

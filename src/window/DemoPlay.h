@@ -7,10 +7,12 @@
 #include <functional>
 #include <vector>
 
-class Game;
 class ShortestWins;
 class VerdictWatch;
 
+namespace model {
+class GameController;
+}
 namespace toolkit {
 class Services;
 }
@@ -20,9 +22,9 @@ class Services;
 // place says so.
 class DemoPlay : public QObject {
 public:
-    // `changed` is told after each move the demo makes.
-    DemoPlay(Game& game, ShortestWins& wins, VerdictWatch& verdict, toolkit::Services& services,
-             std::function<void()> changed);
+    // The demo makes its moves through `controller`; `changed` is told after each.
+    DemoPlay(model::GameController& controller, ShortestWins& wins, VerdictWatch& verdict,
+             toolkit::Services& services, std::function<void()> changed);
     ~DemoPlay() override;
 
     void Start();
@@ -36,7 +38,7 @@ protected:
 private:
     void Step();
 
-    Game& game_;
+    model::GameController& controller_;
     ShortestWins& wins_;
     VerdictWatch& verdict_;
     std::function<void()> changed_;

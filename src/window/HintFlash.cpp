@@ -3,7 +3,7 @@
 #include "FlashFrame.h"
 #include "ShortestWins.h"
 #include "VerdictWatch.h"
-#include "showing/Game.h"
+#include "table/TableControls.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ constexpr int FlashInterval = 150;
 
 } // namespace
 
-HintFlash::HintFlash(Game& game, QWidget* client, ShortestWins& wins, VerdictWatch& verdict,
-                     toolkit::Services& services)
-    : game_(game), wins_(wins), verdict_(verdict), cardFrame_(new FlashFrame(client)),
+HintFlash::HintFlash(const TableControls& controls, QWidget* client, ShortestWins& wins,
+                     VerdictWatch& verdict, toolkit::Services& services)
+    : controls_(controls), wins_(wins), verdict_(verdict), cardFrame_(new FlashFrame(client)),
       pileFrame_(new FlashFrame(client)), timer_(services, FlashInterval) {
     timer_.OnTimer = [this] { Tick(); };
 }
@@ -31,14 +31,14 @@ void HintFlash::Hint() {
 
 // A card the player holds is the top card of the pile it came from.
 void HintFlash::Flash(const solver::Move& move) {
-    const bool held = game_.DragCard() && game_.model().SourcePile == move.from;
-    const TKarta* card = held ? game_.DragCard() : game_.Piles()[move.from]->TopCard();
+    const bool held = controls_.DragCard() && controls_.model().SourcePile == move.from;
+    const TKarta* card = held ? controls_.DragCard() : controls_.Piles()[move.from]->TopCard();
     if (!card)
         return;
     if (OnFlash)
         OnFlash(move.from, move.to);
     cardFrame_->Cover(card->geometry());
-    pileFrame_->Cover(game_.Piles()[move.to]->geometry());
+    pileFrame_->Cover(controls_.Piles()[move.to]->geometry());
     ticks_ = 0;
     cardFrame_->show();
     pileFrame_->show();

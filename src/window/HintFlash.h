@@ -5,9 +5,9 @@
 #include "toolkit/Timer.h"
 
 class FlashFrame;
-class Game;
 class QWidget;
 class ShortestWins;
+class TableControls;
 class VerdictWatch;
 
 namespace solver {
@@ -21,8 +21,9 @@ class Services;
 // a shortest win. A lost table has no hint: the verdict's place says so.
 class HintFlash {
 public:
-    HintFlash(Game& game, QWidget* client, ShortestWins& wins, VerdictWatch& verdict,
-              toolkit::Services& services);
+    // `controls` are the cards and piles on `client`.
+    HintFlash(const TableControls& controls, QWidget* client, ShortestWins& wins,
+              VerdictWatch& verdict, toolkit::Services& services);
 
     void Hint();
     toolkit::TTimer& Timer() { return timer_; }
@@ -32,7 +33,7 @@ private:
     void Flash(const solver::Move& move);
     void Tick();
 
-    Game& game_;
+    const TableControls& controls_;
     ShortestWins& wins_;
     VerdictWatch& verdict_;
     FlashFrame* cardFrame_;

@@ -93,8 +93,9 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
         play::KeepHeldCardUnderPointer(game_.controls(), held, shift);
     };
     FormCreate();
-    assistant_ = std::make_unique<Assistant>(game_, VerdictLabel, NoteLabel, Client(), services,
-                                             [this] { Button3Click(); });
+    assistant_ =
+        std::make_unique<Assistant>(game_.controller(), game_.controls(), VerdictLabel, NoteLabel,
+                                    Client(), services, [this] { Button3Click(); });
     assistant_->SetVerdictShown(LoadVerdictShown());
     InstallShortcuts(*this);
     keyboard_ = std::make_unique<KeyboardPlay>(game_, this, Client());
