@@ -2,9 +2,10 @@
 
 #include "FocusFrame.h"
 #include "PileGrid.h"
+#include "model/GameController.h"
 #include "play/Carrying.h"
 #include "play/Dragging.h"
-#include "showing/Game.h"
+#include "table/TableControls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,8 +65,10 @@ bool ModifierOnly(int key) {
 
 } // namespace
 
-KeyboardPlay::KeyboardPlay(Game& game, QWidget* window, QWidget* table)
-    : game_(game), window_(window), table_(table), frame_(new FocusFrame(table)) {
+KeyboardPlay::KeyboardPlay(model::GameController& controller, const TableControls& controls,
+                           QWidget* window, QWidget* table)
+    : controller_(controller), controls_(controls), window_(window), table_(table),
+      frame_(new FocusFrame(table)) {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { FocusChanged(now); });
@@ -126,9 +129,9 @@ bool KeyboardPlay::KeyPressed(const QKeyEvent& key) {
 // Escape puts back any held card, also one the mouse holds; any other key but a bare
 // modifier puts back a card the keys hold, before the command it may start.
 bool KeyboardPlay::OtherKey(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape && Unmodified(key) && game_.model().Dragging()) {
+    if (key.key() == Qt::Key_Escape && Unmodified(key) && controller_.table().Dragging()) {
         carried_ = 0;
-        game_.controller().PutBack();
+        controller_.PutBack();
         return true;
     }
     if (!ModifierOnly(key.key()))
@@ -144,8 +147,8 @@ void KeyboardPlay::FocusChanged(QWidget* now) {
 void KeyboardPlay::Frame(int pile) {
     framed_ = pile;
     if (HoldingByKeys())
-        play::CarryHeldCardOver(game_.controls(), pile);
-    frame_->Surround(game_.Piles()[pile]->geometry());
+        play::CarryHeldCardOver(controls_, pile);
+    frame_->Surround(controls_.Piles()[pile]->geometry());
 }
 
 void KeyboardPlay::ShowFrame() {
@@ -153,7 +156,7 @@ void KeyboardPlay::ShowFrame() {
     if (shown_)
         return;
     shown_ = true;
-    frame_->Surround(game_.Piles()[framed_]->geometry());
+    frame_->Surround(controls_.Piles()[framed_]->geometry());
     frame_->show();
 }
 
@@ -168,7 +171,7 @@ void KeyboardPlay::BringIntoView() {
                 return;
             QRect area = frame_->geometry();
             if (HoldingByKeys())
-                area |= game_.DragCard()->geometry();
+                area |= controls_.DragCard()->geometry();
             KeepInView(area);
         },
         Qt::QueuedConnection);
@@ -183,34 +186,35 @@ void KeyboardPlay::HideFrame() {
 }
 
 void KeyboardPlay::TakeOrDrop() {
-    if (!game_.InputEnabled())
+    if (!controller_.table().InputEnabled())
         return;
     if (HoldingByKeys()) {
         carried_ = 0;
-        play::DropHeldCard(game_.controller(), game_.controls());
+        play::DropHeldCard(controller_, controls_);
         frame_->raise();
-    } else if (!game_.model().Dragging()) {
+    } else if (!controller_.table().Dragging()) {
         Take();
     }
 }
 
 // Not while a mouse button is down: the moves of its press would drag the card away.
 void KeyboardPlay::Take() {
-    const TKarta* top = game_.Piles()[framed_]->TopCard();
+    const TKarta* top = controls_.Piles()[framed_]->TopCard();
     if (!top || !top->Movable() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    game_.controller().Take(framed_);
-    carried_ = game_.model().DragCard;
-    play::CarryHeldCardOver(game_.controls(), framed_);
+    controller_.Take(framed_);
+    carried_ = controller_.table().DragCard;
+    play::CarryHeldCardOver(controls_, framed_);
     frame_->raise();
 }
 
 void KeyboardPlay::PutBack() {
     if (HoldingByKeys())
-        game_.controller().PutBack();
+        controller_.PutBack();
     carried_ = 0;
 }
 
 bool KeyboardPlay::HoldingByKeys() const {
-    return carried_ != 0 && game_.model().DragCard == carried_ && game_.model().Dragging();
+    const model::Table& table = controller_.table();
+    return carried_ != 0 && table.DragCard == carried_ && table.Dragging();
 }

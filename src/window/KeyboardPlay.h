@@ -5,9 +5,13 @@
 #include <functional>
 
 class FocusFrame;
-class Game;
 class QKeyEvent;
 class QWidget;
+class TableControls;
+
+namespace model {
+class GameController;
+}
 
 // Play without the mouse. The arrow keys move a frame over the piles (the first one only
 // shows it, and takes the keyboard focus to the table); keys 1-9 and 0 frame piles 1-10.
@@ -22,8 +26,10 @@ class QWidget;
 // where it hovers.
 class KeyboardPlay : public QObject {
 public:
-    // `table` is the parent of the cards and piles; `window` the window it lies in.
-    KeyboardPlay(Game& game, QWidget* window, QWidget* table);
+    // `table` is the parent of the cards and piles, `controls`; `window` the window it lies
+    // in. Cards are taken and dropped through `controller`.
+    KeyboardPlay(model::GameController& controller, const TableControls& controls, QWidget* window,
+                 QWidget* table);
     ~KeyboardPlay() override;
 
     bool FrameShown() const { return shown_; }
@@ -51,7 +57,8 @@ private:
     void PutBack();
     bool HoldingByKeys() const;
 
-    Game& game_;
+    model::GameController& controller_;
+    const TableControls& controls_;
     QWidget* window_;
     QWidget* table_;
     FocusFrame* frame_;

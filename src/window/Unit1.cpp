@@ -98,7 +98,8 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
                                     Client(), services, [this] { Button3Click(); });
     assistant_->SetVerdictShown(LoadVerdictShown());
     InstallShortcuts(*this);
-    keyboard_ = std::make_unique<KeyboardPlay>(game_, this, Client());
+    keyboard_ =
+        std::make_unique<KeyboardPlay>(game_.controller(), game_.controls(), this, Client());
     keyboard_->KeepInView = [this](const QRect& area) { View().EnsureVisible(area); };
     Client()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Client(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
