@@ -1,21 +1,22 @@
 #include "GameRecord.h"
 
+#include "model/GameController.h"
 #include "record/OpenedRecord.h"
 #include "record/RecordPlace.h"
-#include "showing/Game.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <cstdio>
 
-GameRecord::GameRecord(Game& game, QLabel* label, std::function<void(const QString&)> heard)
-    : game_(game), label_(label), heard_(std::move(heard)),
-      lookAgain_(game.services(), LookAgainMs) {
+GameRecord::GameRecord(model::GameController& controller, toolkit::Services& services,
+                       QLabel* label, std::function<void(const QString&)> heard)
+    : controller_(controller), label_(label), heard_(std::move(heard)),
+      lookAgain_(services, LookAgainMs) {
     lookAgain_.OnTimer = [this] { LookAgain(); };
     // Kept before the table shows it: a shuffle or a glide holds the window for a while.
-    subscription_ = game_.controller().Subscribe(
-        [this](const model::Change& change) { Changed(change, game_.model()); },
+    subscription_ = controller_.Subscribe(
+        [this](const model::Change& change) { Changed(change, controller_.table()); },
         model::GameController::Stage::Keep);
     const QString folder = record::RecordFolder();
     if (!folder.isEmpty() && QFileInfo::exists(folder + '/' + record::RecordFileName))
@@ -37,7 +38,7 @@ record::PlayerRecord& GameRecord::Opened() {
 }
 
 GameRecord::~GameRecord() {
-    game_.controller().Unsubscribe(subscription_);
+    controller_.Unsubscribe(subscription_);
 }
 
 // A text too long for the strip shows its headline (what comes before the colon), whole;
@@ -92,7 +93,7 @@ bool GameRecord::BringBack(bool layOut) {
 
 bool GameRecord::LayOutClaimed() {
     const std::optional<model::Table> table = record_->ClaimGameLeftOpen();
-    return table && game_.controller().BringBack(*table);
+    return table && controller_.BringBack(*table);
 }
 
 void GameRecord::LookAgain() {

@@ -8,8 +8,14 @@
 #include <functional>
 #include <memory>
 
-class Game;
 class QLabel;
+
+namespace model {
+class GameController;
+}
+namespace toolkit {
+class Services;
+}
 
 // The player's record as the window keeps it: the record told of every change to the game,
 // and the text at the right end of the toolbar (after a win, the moves against the
@@ -20,8 +26,10 @@ class QLabel;
 // reads it, so that a first start loads no database before the player deals.
 class GameRecord {
 public:
-    // `heard` is told each text shown for the player.
-    GameRecord(Game& game, QLabel* label, std::function<void(const QString&)> heard = {});
+    // The record hears of every change `controller` makes, and lays a game left open out
+    // through it. `heard` is told each text shown for the player.
+    GameRecord(model::GameController& controller, toolkit::Services& services, QLabel* label,
+               std::function<void(const QString&)> heard = {});
     ~GameRecord();
 
     record::PlayerRecord& Opened();
@@ -41,7 +49,7 @@ private:
     static constexpr int LookAgainMs = 250;
     static constexpr int LooksAtMost = 20; // five seconds
 
-    Game& game_;
+    model::GameController& controller_;
     QLabel* label_;
     std::function<void(const QString&)> heard_;
     std::unique_ptr<record::PlayerRecord> record_; // once opened

@@ -428,10 +428,11 @@ void TForm1::PhaseChanged(model::Phase phase) {
 }
 
 void TForm1::OpenRecord(bool bringBack) {
-    record_ = std::make_unique<GameRecord>(game_, RecordLabel, [this](const QString& notice) {
+    const auto sayNotice = [this](const QString& notice) {
         if (speech_)
             speech_->SayNotice(notice);
-    });
+    };
+    record_ = std::make_unique<GameRecord>(game_.controller(), services_, RecordLabel, sayNotice);
     record_->onBroughtBack = [this] { ShowDealNumber(game_.model().DealNumber); };
     if (record_->BringBack(bringBack) && bringBack && game_.model().DealNumber != 0)
         ShowDealNumber(game_.model().DealNumber);
