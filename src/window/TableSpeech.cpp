@@ -3,9 +3,9 @@
 #include "FocusFrame.h"
 #include "KeyboardPlay.h"
 #include "VerdictWatch.h"
-#include "showing/Game.h"
 #include "table/Announcements.h"
 #include "table/SpokenNames.h"
+#include "table/TableControls.h"
 #include "toolkit/Accessibility.h"
 
 #include <QEvent>
@@ -27,9 +27,9 @@ const QString TableSpeech::FirstContact =
     QStringLiteral("Stół: strzałki wybierają stos, spacja bierze i kładzie kartę, T czyta "
                    "stół, K – lista klawiszy");
 
-TableSpeech::TableSpeech(Game& game, const KeyboardPlay& keys, QWidget* window, QWidget* table,
-                         VerdictWatch& verdict)
-    : game_(game), keys_(keys), window_(window), table_(table), verdict_(verdict),
+TableSpeech::TableSpeech(const TableControls& controls, const KeyboardPlay& keys, QWidget* window,
+                         QWidget* table, VerdictWatch& verdict)
+    : controls_(controls), keys_(keys), window_(window), table_(table), verdict_(verdict),
       announcer_(window) {
     for (FocusFrame* frame : table_->findChildren<FocusFrame*>(Qt::FindDirectChildrenOnly))
         frame->installEventFilter(this);
@@ -84,19 +84,20 @@ void TableSpeech::VerdictKnown(const VerdictNews& news) {
 
 void TableSpeech::Hinted(int from, int to) {
     if (toolkit::AccessibilityActive())
-        Say(HintAnnouncement(game_.model(), from, to));
+        Say(HintAnnouncement(controls_.model(), from, to));
 }
 
 void TableSpeech::ReadTable() {
     if (toolkit::AccessibilityActive())
-        Say(SpokenTable(game_.model()));
+        Say(SpokenTable(controls_.model()));
 }
 
 void TableSpeech::ReadStanding() {
     if (!toolkit::AccessibilityActive())
         return;
     const QString verdict = verdict_.Shown() ? verdict_.Text() : QString();
-    Say(StandingAnnouncement(game_.MoveCount(), verdict, game_.model().DealNumber));
+    const model::Table& table = controls_.model();
+    Say(StandingAnnouncement(table.history.MoveCount, verdict, table.DealNumber));
 }
 
 void TableSpeech::Say(const QString& text) {
@@ -114,7 +115,7 @@ int TableSpeech::FocusedPile() const {
 
 void TableSpeech::Rename(int pile) {
     if (model::IsPileNumber(pile))
-        toolkit::SendAccessibilityEvent(game_.Piles()[pile], QAccessible::NameChanged);
+        toolkit::SendAccessibilityEvent(controls_.Piles()[pile], QAccessible::NameChanged);
 }
 
 void TableSpeech::RenameAll() {
@@ -127,7 +128,7 @@ void TableSpeech::FocusPile(int pile) {
         return;
     focusSent_ = pile;
     if (pile && toolkit::AccessibilityActive())
-        toolkit::SendAccessibilityEvent(game_.Piles()[pile], QAccessible::Focus);
+        toolkit::SendAccessibilityEvent(controls_.Piles()[pile], QAccessible::Focus);
 }
 
 bool TableSpeech::eventFilter(QObject* watched, QEvent* event) {

@@ -6,9 +6,9 @@
 #include <QObject>
 #include <QString>
 
-class Game;
 class KeyboardPlay;
 class QWidget;
+class TableControls;
 class VerdictWatch;
 struct VerdictNews;
 
@@ -21,8 +21,9 @@ struct VerdictNews;
 // is listening.
 class TableSpeech : public QObject {
 public:
-    TableSpeech(Game& game, const KeyboardPlay& keys, QWidget* window, QWidget* table,
-                VerdictWatch& verdict);
+    // `controls` are the cards and piles on `table`, and the model they show.
+    TableSpeech(const TableControls& controls, const KeyboardPlay& keys, QWidget* window,
+                QWidget* table, VerdictWatch& verdict);
 
     // After each change to the game.
     void Changed(const model::Change& change);
@@ -54,7 +55,7 @@ private:
     void FrameEvent(const QEvent& event);
     void WindowActivated();
 
-    Game& game_;
+    const TableControls& controls_;
     const KeyboardPlay& keys_;
     QWidget* window_;
     QWidget* table_;

@@ -107,8 +107,8 @@ TForm1::TForm1(toolkit::Services& services, model::ShuffleDraws* draws)
         if (!(QGuiApplication::mouseButtons() & Qt::LeftButton))
             ::ShowCommandMenu(*this, Client()->mapToGlobal(at));
     });
-    speech_ =
-        std::make_unique<TableSpeech>(game_, *keyboard_, this, Client(), assistant_->verdict());
+    speech_ = std::make_unique<TableSpeech>(game_.controls(), *keyboard_, this, Client(),
+                                            assistant_->verdict());
     game_.controller().Subscribe(
         [this](const model::Change& change) {
             if (speech_)
