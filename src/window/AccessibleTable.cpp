@@ -3,8 +3,8 @@
 #include "Announcer.h"
 #include "ReadableTable.h"
 #include "TableSpeech.h"
-#include "showing/Game.h"
 #include "table/SpokenNames.h"
+#include "table/TableControls.h"
 #include "toolkit/ClientArea.h"
 
 #include <QAccessibleObject>
@@ -59,7 +59,7 @@ public:
         const int pile = Card()->PileNo();
         if (!form || !model::IsPileNumber(pile))
             return Interface(Table());
-        return Interface(form->game().Piles()[pile]);
+        return Interface(form->controls().Piles()[pile]);
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -77,7 +77,7 @@ public:
         if (!form)
             return {};
         if (t == QAccessible::Name)
-            return SpokenPileName(form->game().model(), Pile()->Number());
+            return SpokenPileName(form->controls().model(), Pile()->Number());
         return {};
     }
     QAccessible::State state() const override {
@@ -127,7 +127,7 @@ public:
         ReadableTable* form = Form();
         if (!form || index < 0 || index >= model::PileCount)
             return nullptr;
-        return Interface(form->game().Piles()[index + 1]);
+        return Interface(form->controls().Piles()[index + 1]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* pile = child ? dynamic_cast<const TStolik*>(child->object()) : nullptr;

@@ -36,7 +36,9 @@ public:
     explicit TForm1(toolkit::Services& services, model::ShuffleDraws* draws = nullptr);
     ~TForm1() override;
 
-    Game& game() override { return game_; }
+    // The game on the screen; the window hands each helper only the parts it uses.
+    Game& game() { return game_; }
+    const TableControls& controls() const override { return game_.controls(); }
     Assistant& assistant() override { return *assistant_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
     // The player's record, once OpenRecord has made it (null before, and in tests).
