@@ -178,14 +178,20 @@ void ClientAreaTest::aMoveShowsWhatDrawingAfreshShows_data() {
     QTest::addColumn<Over>("over");
     QTest::addColumn<bool>("recolouredFirst");
     QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("paintedBetween");
     QTest::addColumn<bool>("cardDrawn");
     // A lone opaque card keeps its pixels: only what it uncovered is drawn.
-    QTest::newRow("lone card") << true << Over::Nothing << false << 1 << false;
-    QTest::newRow("two steps before a paint") << true << Over::Nothing << false << 2 << false;
-    QTest::newRow("see-through") << false << Over::Nothing << false << 1 << true;
-    QTest::newRow("under a control") << true << Over::ControlAbove << false << 1 << true;
-    QTest::newRow("under a focus frame") << true << Over::ChildWidget << false << 1 << true;
-    QTest::newRow("recoloured, not yet drawn") << true << Over::Nothing << true << 1 << true;
+    QTest::newRow("lone card") << true << Over::Nothing << false << 1 << false << false;
+    QTest::newRow("two steps before a paint")
+        << true << Over::Nothing << false << 2 << false << false;
+    QTest::newRow("two steps, the window painted between")
+        << true << Over::Nothing << false << 2 << true << true;
+    QTest::newRow("see-through") << false << Over::Nothing << false << 1 << false << true;
+    QTest::newRow("under a control") << true << Over::ControlAbove << false << 1 << false << true;
+    QTest::newRow("under a focus frame")
+        << true << Over::ChildWidget << false << 1 << false << true;
+    QTest::newRow("recoloured, not yet drawn")
+        << true << Over::Nothing << true << 1 << false << true;
 }
 
 // A card moves a few pixels over a floor of two colours; the window then shows exactly
@@ -195,6 +201,7 @@ void ClientAreaTest::aMoveShowsWhatDrawingAfreshShows() {
     QFETCH(Over, over);
     QFETCH(bool, recolouredFirst);
     QFETCH(int, steps);
+    QFETCH(bool, paintedBetween);
     QFETCH(bool, cardDrawn);
     toolkit::ClientArea area;
     area.resize(300, 200);
@@ -214,8 +221,11 @@ void ClientAreaTest::aMoveShowsWhatDrawingAfreshShows() {
 
     if (recolouredFirst)
         card.SetColour(Qt::darkRed);
-    for (int step = 0; step < steps; ++step)
+    for (int step = 0; step < steps; ++step) {
+        if (step > 0 && paintedBetween)
+            area.repaint();
         card.SetPosition(card.pos() + QPoint(7, -5));
+    }
     QTest::qWait(20);
     QCOMPARE(!card.drawn.isEmpty(), cardDrawn);
     QCOMPARE(Shown(area), DrawnAfresh(area));

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace toolkit {
 
@@ -69,6 +70,8 @@ void ClientArea::Add(TControl* control) {
 void ClientArea::Remove(TControl* control) {
     std::erase(controls_, control);
     std::erase(drawnWhole_, control);
+    if (slide_ && slide_->control == control)
+        slide_->control = nullptr;
     Invalidate(control->geometry());
     ScheduleExtentUpdate();
 }
@@ -92,11 +95,13 @@ void ClientArea::Lower(TControl* control) {
 // The control's old and new places are drawn again when the window next paints, unless
 // its pixels can slide along.
 void ClientArea::ControlMoved(TControl* control, const QRect& old) {
-    if (CanSlide(control, old)) {
-        Slide(control->geometry(), old);
-    } else {
-        Invalidate(old);
-        Invalidate(control->geometry());
+    if (!ExtendSlide(control, old)) {
+        if (CanSlide(control, old)) {
+            BeginSlide(control, old);
+        } else {
+            Invalidate(old);
+            Invalidate(control->geometry());
+        }
     }
     if (MoveMayChangeExtent(control->geometry(), old))
         ScheduleExtentUpdate();
@@ -127,11 +132,44 @@ bool ClientArea::ChildWidgetOver(const QRect& span) const {
     });
 }
 
-// Qt copies the pixels and marks for drawing the part of the span the control left. What
-// waits to be drawn is handed over first, so that Qt moves it along with the pixels.
-void ClientArea::Slide(const QRect& now, const QRect& old) {
+// A control sliding on from where its last step left it slides once, from where it was
+// when the window last painted to where it is now.
+bool ClientArea::ExtendSlide(const TControl* control, const QRect& old) {
+    if (!slide_ || slide_->control != control || slide_->to != old ||
+        !CanSlide(control, slide_->from))
+        return false;
+    slide_->to = control->geometry();
+    return true;
+}
+
+// What waits to be drawn is handed over first, so that Qt moves it along with the pixels
+// when the slide is made.
+void ClientArea::BeginSlide(const TControl* control, const QRect& old) {
     HandOver();
-    scroll(now.x() - old.x(), now.y() - old.y(), now | old);
+    slide_ = Slide{control, old, control->geometry()};
+    QueueHandOver();
+}
+
+// Qt copies the pixels and marks for drawing the part of the span the control left.
+void ClientArea::FinishSlide() {
+    if (!slide_)
+        return;
+    const Slide slide = *slide_;
+    slide_.reset();
+    const QPoint by = slide.to.topLeft() - slide.from.topLeft();
+    if (!by.isNull())
+        scroll(by.x(), by.y(), slide.from | slide.to);
+}
+
+// A paint that comes before the slide is made draws the table as it is: the pixels it
+// leaves may no longer be the control's, so both its places are drawn again instead.
+void ClientArea::DropSlide() {
+    if (!slide_)
+        return;
+    const Slide slide = *slide_;
+    slide_.reset();
+    Invalidate(slide.from);
+    Invalidate(slide.to);
 }
 
 // Between two paints the table may take thousands of moves (a celebration while the window
@@ -150,11 +188,7 @@ void ClientArea::Invalidate(const QRect& rect) {
     } else {
         invalid_.push_back(rect);
     }
-    if (handOverQueued_)
-        return;
-    handOverQueued_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { HandOver(); }, Qt::QueuedConnection);
+    QueueHandOver();
 }
 
 // A pile that changes colour under its cards changes only where it shows: the cards on it
@@ -172,8 +206,19 @@ void ClientArea::InvalidateShown(const TControl* control) {
         Invalidate(piece);
 }
 
+void ClientArea::QueueHandOver() {
+    if (handOverQueued_)
+        return;
+    handOverQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { HandOver(); }, Qt::QueuedConnection);
+}
+
+// What was marked after a slide began is marked where the table now is: it is handed
+// to Qt after the slide is made.
 void ClientArea::HandOver() {
     handOverQueued_ = false;
+    FinishSlide();
     for (const QRect& piece : invalid_)
         update(piece);
     invalid_.clear();
@@ -197,18 +242,21 @@ TControl* ClientArea::ControlAt(QPoint point) const {
 // Each control is drawn where no opaque control above it covers it: of a card under
 // others, a narrow strip.
 void ClientArea::paintEvent(QPaintEvent* event) {
+    DropSlide();
     QRegion left = event->region();
-    std::vector<QRegion> shown(controls_.size());
-    for (std::size_t k = controls_.size(); k-- > 0 && !left.isEmpty();) {
-        const TControl* control = controls_[k];
-        shown[k] = left & control->geometry();
-        if (control->Opaque() && !shown[k].isEmpty())
-            left -= control->geometry();
+    std::vector<std::pair<TControl*, QRegion>> shown; // topmost first
+    for (auto k = controls_.rbegin(); k != controls_.rend() && !left.isEmpty(); ++k) {
+        const QRect bounds = (*k)->geometry();
+        if (!left.intersects(bounds))
+            continue;
+        shown.emplace_back(*k, left & bounds);
+        if ((*k)->Opaque())
+            left -= bounds;
     }
     QPainter painter(this);
-    for (std::size_t k = 0; k < controls_.size(); ++k)
-        for (const QRect& piece : shown[k])
-            PaintPiece(painter, controls_[k], piece);
+    for (auto k = shown.rbegin(); k != shown.rend(); ++k)
+        for (const QRect& piece : k->second)
+            PaintPiece(painter, k->first, piece);
 }
 
 // One rectangle at a time: clipped to a region of several, a picture would go through Qt's

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
@@ -53,11 +54,15 @@ private:
     void ControlMoved(TControl* control, const QRect& old) override;
     bool CanSlide(const TControl* control, const QRect& old) const;
     bool ChildWidgetOver(const QRect& span) const;
-    void Slide(const QRect& now, const QRect& old);
+    bool ExtendSlide(const TControl* control, const QRect& old);
+    void BeginSlide(const TControl* control, const QRect& old);
+    void FinishSlide();
+    void DropSlide();
     void Invalidate(const QRect& rect) override;
     void InvalidateShown(const TControl* control) override;
     void PaintNow(const QRect& rect) override;
     void HandOver();
+    void QueueHandOver();
 
     void Press(QMouseEvent* event, int extraShift);
     void PaintPiece(QPainter& painter, TControl* control, const QRect& piece);
@@ -70,6 +75,14 @@ private:
     QPointer<TControl> pressed_;      // holds the mouse from a press to the last release
     std::vector<QRect> invalid_;      // marked to be drawn again, not yet handed to Qt
     bool handOverQueued_ = false;
+    // A control's pixels to move from one place to another when the window next paints:
+    // a card taking several steps between two pictures moves once.
+    struct Slide {
+        const TControl* control; // none once it has gone
+        QRect from;
+        QRect to;
+    };
+    std::optional<Slide> slide_;
     std::vector<TControl*> drawnWhole_; // the last few drawn whole, which keep their drawing
     bool updatePending_ = false;
 };
