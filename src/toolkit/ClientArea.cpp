@@ -53,8 +53,11 @@ QPoint PointOf(const QMouseEvent* event) {
 
 } // namespace
 
+// The area draws all of itself: the table's colour where no opaque control covers it, so
+// Qt need not fill the whole of what is drawn first.
 ClientArea::ClientArea() {
     setBackgroundRole(QPalette::Window);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // The controls go before the widget: each takes itself out of the list as it goes.
@@ -239,8 +242,8 @@ TControl* ClientArea::ControlAt(QPoint point) const {
     return hit == controls_.rend() ? nullptr : *hit;
 }
 
-// Each control is drawn where no opaque control above it covers it: of a card under
-// others, a narrow strip.
+// Each control is drawn where no opaque control above it covers it (of a card under
+// others, a narrow strip), and the table's colour where no opaque control lies.
 void ClientArea::paintEvent(QPaintEvent* event) {
     DropSlide();
     QRegion left = event->region();
@@ -254,6 +257,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
             left -= bounds;
     }
     QPainter painter(this);
+    for (const QRect& bare : left)
+        painter.fillRect(bare, palette().brush(backgroundRole()));
     for (auto k = shown.rbegin(); k != shown.rend(); ++k)
         for (const QRect& piece : k->second)
             PaintPiece(painter, k->first, piece);

@@ -41,7 +41,6 @@ void TForm::SetColor(TColor color) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(color_));
     setPalette(palette);
-    client_->setAutoFillBackground(true);
     client_->update();
     topStrip_->update();
 }
