@@ -84,7 +84,7 @@ def find_table():
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "5", *names], check=True)
 
 
 def frame_keys(p):

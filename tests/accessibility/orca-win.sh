@@ -5,7 +5,9 @@
 # in one D-Bus session of their own on a private X server.
 # Exits 77 (skipped) when Orca, speech-dispatcher or the accessibility bus is missing.
 # With FLORANTY_ORCA_TRANSCRIPT set, what Orca said is copied there at the end.
-# Usage: orca-win.sh <floranty> <floranty-solve> <floranty-dealt-table> <floranty-dealt-cards> <N>
+# The Polish locale Orca speaks in is made once into LOCALES (the build folder's), and kept
+# there for the next runs; without LOCALES it is made for each run.
+# Usage: orca-win.sh <floranty> <floranty-solve> <floranty-dealt-table> <floranty-dealt-cards> <N> [LOCALES]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }
@@ -48,8 +50,10 @@ if [ -z "${FLORANTY_IN_ORCA_SESSION:-}" ]; then
   export FLORANTY_IN_ORCA_SESSION=1
   status=0
   programs=("$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")" "$(realpath "$4")")
-  (cd "$work" && dbus-run-session -- bash "$here/orca-win.sh" "${programs[@]}" "$5") ||
-    status=$?
+  locales=${6:-$work/locales}
+  mkdir -p "$locales"
+  (cd "$work" && dbus-run-session -- bash "$here/orca-win.sh" "${programs[@]}" "$5" \
+    "$(realpath "$locales")") || status=$?
   if [ -n "${FLORANTY_ORCA_TRANSCRIPT:-}" ] && [ -f "$work/spoken.txt" ]; then
     cp "$work/spoken.txt" "$FLORANTY_ORCA_TRANSCRIPT"
   fi
@@ -79,10 +83,17 @@ stop_all() {
 }
 trap stop_all EXIT
 
-# The Polish locale Orca speaks in is made meanwhile: it takes seconds of its own.
-mkdir -p locale
-localedef -i pl_PL -f UTF-8 locale/pl_PL.UTF-8 >/dev/null 2>&1 &
-locale=$!
+# The Polish locale Orca speaks in, for this C library: made meanwhile when it is not kept
+# yet (it takes seconds of its own), then kept for the next runs. A locale made for another
+# version of the C library is not used.
+locales=$6/$(getconf GNU_LIBC_VERSION | tr ' ' -)
+mkdir -p "$locales"
+locale=""
+if [ ! -f "$locales/pl_PL.UTF-8/LC_CTYPE" ]; then
+  mkdir -p locale
+  localedef -i pl_PL -f UTF-8 locale/pl_PL.UTF-8 >/dev/null 2>&1 &
+  locale=$!
+fi
 
 # The accessibility bus, told that a screen reader listens.
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
@@ -121,9 +132,28 @@ speech-dispatcher --run-single --timeout 0 --socket-path "$work/speechd.sock" \
 pids+=($!)
 poll 30 test -S "$work/speechd.sock" || fail "speech-dispatcher did not start: $(cat speechd.out)"
 
-# Orca in Polish, as a Polish player hears it.
-wait "$locale" || [ -f locale/pl_PL.UTF-8/LC_CTYPE ] || fail "could not make the Polish locale"
-LOCPATH=$work/locale LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 \
+# Orca in Polish, as a Polish player hears it. A locale made here is kept by a rename, so
+# that another run never finds it half copied.
+if [ -n "$locale" ]; then
+  wait "$locale" || [ -f locale/pl_PL.UTF-8/LC_CTYPE ] || fail "could not make the Polish locale"
+  kept=$(mktemp -d "$locales/new.XXXXXX")
+  cp -r locale/pl_PL.UTF-8 "$kept/"
+  mv -T "$kept/pl_PL.UTF-8" "$locales/pl_PL.UTF-8" 2>/dev/null || true
+  rm -rf "$kept"
+fi
+[ -f "$locales/pl_PL.UTF-8/LC_CTYPE" ] || fail "no Polish locale in $locales"
+
+# Orca as a player who listens to speech alone: no braille display (Orca would look for one
+# and build its braille line at every move of the focus) and no echo of the keys pressed.
+# The two were about a quarter of Orca's time after each key. What the game says reaches
+# Orca as before, and each key still stops the speech before it, as keys do.
+mkdir -p data/orca
+cat >data/orca/orca-customizations.py <<EOF
+import orca.settings
+orca.settings.enableBraille = False
+orca.settings.enableKeyEcho = False
+EOF
+LOCPATH=$locales LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 \
   orca >orca.out 2>&1 &
 pids+=($!)
 orca=$!

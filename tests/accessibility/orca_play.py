@@ -67,7 +67,7 @@ def wait_for(text, start, seconds=WAIT):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "5", *names], check=True)
 
 
 def frame_keys(p):
