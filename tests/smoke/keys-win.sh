@@ -81,19 +81,24 @@ done
 [ "$(pixel 10 100)" = "0,0,0" ] || fail "no frame's outer line left of pile 1 ($(pixel 10 100))"
 [ "$(pixel 12 100)" = "255,255,255" ] || fail "no frame's white line left of pile 1 ($(pixel 12 100))"
 
-# Keys that frame pile p: its digit, or for piles 11-15 the digit of the pile above and Down.
+# Keys that frame pile p, added to `keys`: its digit, or for piles 11-15 the digit of the
+# pile above and Down.
+keys=()
 frame_keys() {
   local p=$1
-  if [ "$p" -le 10 ]; then echo $((p % 10)); else echo "$(((p - 5) % 10)) Down"; fi
+  if [ "$p" -le 10 ]; then keys+=($((p % 10))); else keys+=($(((p - 5) % 10)) Down); fi
 }
 count=0
 for move in $moves; do
-  from=${move%-*}
-  to=${move#*-}
-  # shellcheck disable=SC2046
-  xdotool key $(frame_keys "$from") space $(frame_keys "$to") Return
+  frame_keys "${move%-*}"
+  keys+=(space)
+  frame_keys "${move#*-}"
+  keys+=(Return)
   count=$((count + 1))
 done
+# The whole game in one go, as a player who knows the way types it: each key 12 ms after
+# the one before, also while the card before still glides.
+xdotool key --delay 12 "${keys[@]}"
 echo "played $count moves by keys"
 
 # Won: the celebration throws the cards back to the bottom row, the first within moments.
