@@ -13,6 +13,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import x_keys
 from dealt_cards import SETS, card_name, read_piles
 
 game, deal, cards_file, moves_text = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
@@ -84,7 +85,7 @@ def find_table():
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "5", *names], check=True)
+    x_keys.press(*names)
 
 
 def frame_keys(p):

@@ -14,6 +14,7 @@ import subprocess
 import sys
 import time
 
+import x_keys
 from dealt_cards import SETS, card_name, read_piles
 
 WAIT = 90  # seconds for one thing to be said, on a busy machine
@@ -67,7 +68,7 @@ def wait_for(text, start, seconds=WAIT):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "5", *names], check=True)
+    x_keys.press(*names)
 
 
 def frame_keys(p):
