@@ -86,6 +86,7 @@ private slots:
     void drawingOneControlAtOnceDrawsWhatOthersLeft();
     void aMoveShowsWhatDrawingAfreshShows_data();
     void aMoveShowsWhatDrawingAfreshShows();
+    void aCardDoneSlidingIsDrawnWhereItRests();
 };
 
 // Bottom to top: `low` (opaque), `high` (opaque) over all of it but its left 20 pixels,
@@ -228,6 +229,32 @@ void ClientAreaTest::aMoveShowsWhatDrawingAfreshShows() {
     }
     QTest::qWait(20);
     QCOMPARE(!card.drawn.isEmpty(), cardDrawn);
+    QCOMPARE(Shown(area), DrawnAfresh(area));
+}
+
+// Two cards fly by turns, as in a celebration: while one slides picture after picture it is
+// not drawn; once the next picture slides the other, the first is drawn, whole, once, where
+// it came to rest.
+void ClientAreaTest::aCardDoneSlidingIsDrawnWhereItRests() {
+    toolkit::ClientArea area;
+    area.resize(400, 200);
+    Patch floor(&area, {0, 0, 400, 200}, true, Qt::gray);
+    Patch first(&area, {20, 60, 100, 80}, true, Qt::red);
+    Patch second(&area, {250, 60, 100, 80}, true, Qt::blue);
+    QVERIFY(ShowAndSettle(area));
+    first.drawn.clear();
+    second.drawn.clear();
+
+    for (int picture = 0; picture < 3; ++picture) {
+        first.SetPosition(first.pos() + QPoint(7, -5));
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(first.drawn.isEmpty());
+
+    second.SetPosition(second.pos() + QPoint(7, -5));
+    QCoreApplication::processEvents();
+    QCOMPARE(first.drawn, QList<QRect>{first.rect()});
+    QVERIFY(second.drawn.isEmpty());
     QCOMPARE(Shown(area), DrawnAfresh(area));
 }
 

@@ -3,7 +3,6 @@
 #include "Control.h"
 
 #include <QChildEvent>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -55,7 +54,8 @@ QPoint PointOf(const QMouseEvent* event) {
 
 // The area draws all of itself: the table's colour where no opaque control covers it, so
 // Qt need not fill the whole of what is drawn first.
-ClientArea::ClientArea() {
+ClientArea::ClientArea()
+    : handOver_(this, [this] { HandOver(); }), extentUpdate_(this, [this] { UpdateExtent(); }) {
     setBackgroundRole(QPalette::Window);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -75,8 +75,10 @@ void ClientArea::Remove(TControl* control) {
     std::erase(drawnWhole_, control);
     if (slide_ && slide_->control == control)
         slide_->control = nullptr;
+    if (slid_ && slid_->control == control)
+        slid_.reset();
     Invalidate(control->geometry());
-    ScheduleExtentUpdate();
+    extentUpdate_.Ask();
 }
 
 void ClientArea::Raise(TControl* control) {
@@ -107,7 +109,7 @@ void ClientArea::ControlMoved(TControl* control, const QRect& old) {
         }
     }
     if (MoveMayChangeExtent(control->geometry(), old))
-        ScheduleExtentUpdate();
+        extentUpdate_.Ask();
 }
 
 // A card flying a few pixels a step keeps its look: its pixels can be moved on the screen
@@ -148,9 +150,9 @@ bool ClientArea::ExtendSlide(const TControl* control, const QRect& old) {
 // What waits to be drawn is handed over first, so that Qt moves it along with the pixels
 // when the slide is made.
 void ClientArea::BeginSlide(const TControl* control, const QRect& old) {
-    HandOver();
+    HandOver(control);
     slide_ = Slide{control, old, control->geometry()};
-    QueueHandOver();
+    handOver_.Ask();
 }
 
 // Qt copies the pixels and marks for drawing the part of the span the control left.
@@ -160,8 +162,24 @@ void ClientArea::FinishSlide() {
     const Slide slide = *slide_;
     slide_.reset();
     const QPoint by = slide.to.topLeft() - slide.from.topLeft();
-    if (!by.isNull())
-        scroll(by.x(), by.y(), slide.from | slide.to);
+    if (by.isNull())
+        return;
+    scroll(by.x(), by.y(), slide.from | slide.to);
+    if (slide.control)
+        slid_ = Slid{slide.control, slide.to};
+}
+
+// Where pixels slid, Qt on X11 keeps the window's picture in the X server's copy alone and
+// copies each such place to the window again with every picture it shows after. So a
+// control that has stopped sliding (the next picture slides another one, or none) is drawn
+// once where it came to rest: the celebration's landings do not pile up into dozens of
+// copies a picture.
+void ClientArea::SettleSlid(const TControl* sliding) {
+    if (!slid_ || slid_->control == sliding)
+        return;
+    const QRect rest = slid_->to;
+    slid_.reset();
+    Mark(rest);
 }
 
 // A paint that comes before the slide is made draws the table as it is: the pixels it
@@ -180,9 +198,14 @@ void ClientArea::DropSlide() {
 // runs or a control is drawn at once; past a few dozen they are merged into the rectangle
 // round them. Drawing a little more is cheaper than keeping an ever finer region.
 void ClientArea::Invalidate(const QRect& rect) {
-    constexpr std::size_t MaxPieces = 32;
     if (rect.isEmpty())
         return;
+    Mark(rect);
+    handOver_.Ask();
+}
+
+void ClientArea::Mark(const QRect& rect) {
+    constexpr std::size_t MaxPieces = 32;
     if (invalid_.size() == MaxPieces) {
         QRect around = rect;
         for (const QRect& piece : invalid_)
@@ -191,7 +214,6 @@ void ClientArea::Invalidate(const QRect& rect) {
     } else {
         invalid_.push_back(rect);
     }
-    QueueHandOver();
 }
 
 // A pile that changes colour under its cards changes only where it shows: the cards on it
@@ -209,18 +231,10 @@ void ClientArea::InvalidateShown(const TControl* control) {
         Invalidate(piece);
 }
 
-void ClientArea::QueueHandOver() {
-    if (handOverQueued_)
-        return;
-    handOverQueued_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { HandOver(); }, Qt::QueuedConnection);
-}
-
 // What was marked after a slide began is marked where the table now is: it is handed
 // to Qt after the slide is made.
-void ClientArea::HandOver() {
-    handOverQueued_ = false;
+void ClientArea::HandOver(const TControl* sliding) {
+    SettleSlid(slide_ ? slide_->control : sliding);
     FinishSlide();
     for (const QRect& piece : invalid_)
         update(piece);
@@ -330,7 +344,7 @@ void ClientArea::childEvent(QChildEvent* event) {
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
     if ((event->added() || event->removed()) && event->child()->isWidgetType())
-        ScheduleExtentUpdate();
+        extentUpdate_.Ask();
     QWidget::childEvent(event);
 }
 
@@ -340,13 +354,13 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
         const auto* widget = static_cast<QWidget*>(watched);
         if (MoveMayChangeExtent(widget->geometry(),
                                 QRect(static_cast<QMoveEvent*>(event)->oldPos(), widget->size())))
-            ScheduleExtentUpdate();
+            extentUpdate_.Ask();
         break;
     }
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-        ScheduleExtentUpdate();
+        extentUpdate_.Ask();
         break;
     default:
         break;
@@ -362,15 +376,6 @@ bool ClientArea::MoveMayChangeExtent(QRect now, QRect old) const {
         return r.x() + r.width() < extent.width() && r.y() + r.height() < extent.height();
     };
     return !inside(now) || !inside(old);
-}
-
-// Many controls move at once during a deal; one update after them is enough.
-void ClientArea::ScheduleExtentUpdate() {
-    if (updatePending_)
-        return;
-    updatePending_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { UpdateExtent(); }, Qt::QueuedConnection);
 }
 
 QSize ClientArea::ExtentWithout(const TControl* leftOut) const {
@@ -390,7 +395,6 @@ QSize ClientArea::ExtentWithout(const TControl* leftOut) const {
 }
 
 void ClientArea::UpdateExtent() {
-    updatePending_ = false;
     const QSize extent = ExtentWithout(nullptr);
     if (extent == minimumSize())
         return;

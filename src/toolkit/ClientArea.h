@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlHost.h"
+#include "QueuedOnce.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -59,22 +60,23 @@ private:
     void FinishSlide();
     void DropSlide();
     void Invalidate(const QRect& rect) override;
+    void Mark(const QRect& rect);
     void InvalidateShown(const TControl* control) override;
     void PaintNow(const QRect& rect) override;
-    void HandOver();
-    void QueueHandOver();
+    // `sliding`: a control about to slide, whose last slide has not come to rest.
+    void HandOver(const TControl* sliding = nullptr);
+    void SettleSlid(const TControl* sliding);
 
     void Press(QMouseEvent* event, int extraShift);
     void PaintPiece(QPainter& painter, TControl* control, const QRect& piece);
     void DrawnWhole(TControl* control);
     bool MoveMayChangeExtent(QRect now, QRect old) const;
-    void ScheduleExtentUpdate();
     void UpdateExtent();
 
     std::vector<TControl*> controls_; // bottom to top
     QPointer<TControl> pressed_;      // holds the mouse from a press to the last release
     std::vector<QRect> invalid_;      // marked to be drawn again, not yet handed to Qt
-    bool handOverQueued_ = false;
+    QueuedOnce handOver_;
     // A control's pixels to move from one place to another when the window next paints:
     // a card taking several steps between two pictures moves once.
     struct Slide {
@@ -83,8 +85,13 @@ private:
         QRect to;
     };
     std::optional<Slide> slide_;
+    struct Slid {
+        const TControl* control;
+        QRect to;
+    };
+    std::optional<Slid> slid_;          // the last slide made, until its control comes to rest
     std::vector<TControl*> drawnWhole_; // the last few drawn whole, which keep their drawing
-    bool updatePending_ = false;
+    QueuedOnce extentUpdate_; // many controls move at once in a deal: one update after them
 };
 
 } // namespace toolkit
