@@ -40,33 +40,13 @@ fi
 [ -n "$window" ] || fail "no window titled 'Pasjans - FLORANTY' appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
-# Pixels of the bottom row (where the pack lies before a deal) that are not the table's green.
-bottom_row_ink() {
-  /usr/bin/convert "$work/shot.png" -crop "967x136+$((X + 15))+$((Y + 551))" +repage \
-    -fill white +opaque "rgb(192,220,192)" -fill black -opaque "rgb(192,220,192)" \
-    -format "%[fx:int(mean * w * h + 0.5)]" info:
-}
-
-# Whether the screen shows the same as in the picture before.
-unchanged() {
-  [ "$(/usr/bin/convert "$work/shot.png" "$work/before.png" -compose difference -composite \
-    -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" = 0 ]
-}
+# The table below the toolbar strip, looked at through one X connection a wait.
+grab() { python3 "$here/../screens/screen_grab.py" "995x680+$X+$((Y + 29))" "$@"; }
+bottom_row=967x136+15+522
 
 # The deal is over once the pack has left the bottom row and the last card has landed: the
 # table shows the same in two pictures in a row.
-dealt=""
-deadline=$((SECONDS + 15))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  sleep 0.1 # the game deals meanwhile
-  shot
-  if [ "$(bottom_row_ink)" -eq 0 ] && [ -f "$work/before.png" ] && unchanged; then
-    dealt=yes
-    break
-  fi
-  cp "$work/shot.png" "$work/before.png"
-done
-[ -n "$dealt" ] || fail "the game did not deal on --deal $deal"
+grab dealt "$work/dealt.raw" "$bottom_row" || fail "the game did not deal on --deal $deal"
 
 xdotool windowfocus --sync "$window"
 # The first arrow shows the frame round pile 1: black, white, black just outside its edge.
@@ -102,14 +82,7 @@ xdotool key --delay 12 "${keys[@]}"
 echo "played $count moves by keys"
 
 # Won: the celebration throws the cards back to the bottom row, the first within moments.
-won=""
-deadline=$((SECONDS + 15))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  sleep 0.1
-  shot
-  if [ "$(bottom_row_ink)" -gt 5000 ]; then won=yes; break; fi
-done
-[ -n "$won" ] || fail "no celebration after the last move: the game was not won"
+grab inked "$bottom_row" 5000 || fail "no celebration after the last move: the game was not won"
 
 close_game "$window" "$app"
 app=""

@@ -12,6 +12,7 @@ deal=$4
 work=$(mktemp -d)
 trap 'kill -9 "${app:-}" 2>/dev/null || true; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../screens/xvfb.sh"
+screen_grab=$(realpath "$(dirname "$0")/../screens/screen_grab.py")
 
 table=$("$dealt_table" "$deal")
 solution=$(echo "$table" | "$solve")
@@ -30,56 +31,31 @@ start() {
 $(kill -0 "$xvfb" 2>/dev/null && echo "Xvfb on $DISPLAY still runs" || echo "Xvfb on $DISPLAY has gone: $(cat "$work/xvfb.log")")"
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
-# The table below the toolbar strip, as it shows.
-picture() {
-  xwd -root -silent | /usr/bin/convert xwd:- -crop "995x680+$X+$((Y + 29))" +repage "$work/$1.png"
-}
-same() { [ "$(/usr/bin/convert "$work/$1.png" "$work/$2.png" -compose difference -composite -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" = 0 ]; }
-# shot NAME: the table once it has settled, that is once two pictures in a row agree: a
-# glide or a deal under way changes it from one picture to the next.
-shot() {
-  local deadline=$((SECONDS + 30))
-  picture "$1"
-  until sleep 0.1 && picture settling && same "$1" settling; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the table did not settle for the picture '$1'"
-    mv "$work/settling.png" "$work/$1.png"
-  done
-}
-# Pixels of the bottom row (where the pack lies before a deal) that are not the table's green.
-bottom_row_ink() {
-  /usr/bin/convert "$work/$1.png" -crop "967x136+15+522" +repage \
-    -fill white +opaque "rgb(192,220,192)" -fill black -opaque "rgb(192,220,192)" \
-    -format "%[fx:int(mean * w * h + 0.5)]" info:
-}
+# The table below the toolbar strip, looked at through one X connection a wait.
+grab() { python3 "$screen_grab" "995x680+$X+$((Y + 29))" "$@"; }
+# shot NAME: the table once it has settled (two pictures in a row agree).
+shot() { grab settled "$work/$1.raw"; }
 # dealt NAME: the table, once the pack has left the bottom row and the last card has landed.
-dealt() {
-  local deadline=$((SECONDS + 30))
-  picture "$1"
-  until [ "$(bottom_row_ink "$1")" -eq 0 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the game did not deal"
-    sleep 0.1
-    picture "$1"
-  done
-  shot "$1"
-}
+dealt() { grab dealt "$work/$1.raw" 967x136+15+522; }
 # shows NAME EXPECTED: whether the table comes to show the picture EXPECTED, within 20 s.
-shows() {
-  local deadline=$((SECONDS + 20))
-  picture "$1"
-  until same "$2" "$1"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-    picture "$1"
-  done
-}
-# until_record COUNT SQL: waits for the record to answer COUNT to SQL (it is written aside
-# from the window); fails with the last answer.
+shows() { grab shows "$work/$1.raw" "$work/$2.raw"; }
+# until_record COUNT SQL: waits up to 20 s for the record to answer COUNT to SQL (it is
+# written aside from the window); fails with the last answer.
 until_record() {
-  local deadline=$((SECONDS + 20)) answer
-  until answer=$(sql "$2") && [ "$answer" = "$1" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the record answers ${answer:-nothing}, expected $1, to: $2"
-    sleep 0.05
-  done
+  python3 - "$record" "$1" "$2" <<'PY' || fail "the record did not answer $1 to: $2"
+import sqlite3, sys, time
+record, expected, query = sys.argv[1:]
+deadline, answer = time.monotonic() + 20, None
+while time.monotonic() < deadline:
+    try:
+        answer = str(sqlite3.connect(record).execute(query).fetchone()[0])
+    except sqlite3.Error as error:
+        answer = f"an error: {error}"
+    if answer == expected:
+        sys.exit(0)
+    time.sleep(0.05)
+sys.exit(f"the last answer: {answer}")
+PY
 }
 sql() { python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute(sys.argv[2]).fetchone()[0])' "$record" "$1"; }
 frame_keys() {
