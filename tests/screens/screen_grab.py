@@ -96,27 +96,23 @@ def ink(pixels):
                if (r, g, b) != (red, green, blue))
 
 
-def wait(seconds, condition, why):
+def looks(screen, area, seconds, why, every=0.05):
+    """The area, looked at again and again; ends the program saying `why` once `seconds`
+    have passed."""
     deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            raise SystemExit(why)
-        time.sleep(0.05)
+    while time.monotonic() <= deadline:
+        yield screen.look(area)
+        time.sleep(every)
+    raise SystemExit(why)
 
 
 def settled(screen, area):
     """The area once two looks 0.1 s apart agree: a glide or a deal under way changes it."""
-    before = [screen.look(area)]
-
-    def agree():
-        time.sleep(0.05)
-        now = screen.look(area)
-        same = now == before[0]
-        before[0] = now
-        return same
-
-    wait(30, agree, "the table did not settle")
-    return before[0]
+    before = None
+    for now in looks(screen, area, 30, "the table did not settle", every=0.1):
+        if now == before:
+            return now
+        before = now
 
 
 def within(area, inner):
@@ -124,40 +120,36 @@ def within(area, inner):
     return area[0] + x, area[1] + y, width, height
 
 
+def write(path, picture):
+    with open(path, "wb") as out:
+        out.write(picture)
+
+
 def main(argv):
-    area = geometry(argv[1])
-    command, out = argv[2], argv[3]
-    screen = Screen()
-    if command == "inked":
-        part, least = within(area, argv[3]), int(argv[4])
-        wait(15, lambda: ink(screen.look(part)) > least,
-             f"no more than {least} pixels of {argv[3]} came to show anything but the table")
-        return
-    if command == "dealt":
+    area, command, screen = geometry(argv[1]), argv[2], Screen()
+    if command == "settled":
+        write(argv[3], settled(screen, area))
+    elif command == "dealt":
         row = within(area, argv[4])
-        wait(30, lambda: bare(screen.look(row), row[2] * row[3]), "the game did not deal")
-        picture = settled(screen, area)
-    elif command == "settled":
-        picture = settled(screen, area)
+        for pixels in looks(screen, row, 30, "the game did not deal"):
+            if bare(pixels, row[2] * row[3]):
+                break
+        write(argv[3], settled(screen, area))
     elif command == "shows":
         with open(argv[4], "rb") as expected_file:
             expected = expected_file.read()
-        last = [b""]
-
-        def shows():
-            last[0] = screen.look(area)
-            return last[0] == expected
-
-        try:
-            wait(20, shows, f"the table does not show {argv[4]}")
-        finally:
-            with open(out, "wb") as out_file:
-                out_file.write(last[0])
-        return
+        for now in looks(screen, area, 20, f"the table does not show {argv[4]}"):
+            write(argv[3], now)
+            if now == expected:
+                break
+    elif command == "inked":
+        part, least = within(area, argv[3]), int(argv[4])
+        why = f"no more than {least} pixels of {argv[3]} came to show anything but the table"
+        for pixels in looks(screen, part, 15, why):
+            if ink(pixels) > least:
+                break
     else:
         raise SystemExit(f"no such command: {command}")
-    with open(out, "wb") as out_file:
-        out_file.write(picture)
 
 
 if __name__ == "__main__":
